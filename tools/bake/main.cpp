@@ -3,10 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <map>
 
+#include "bake/art/art.h"
 #include "bake/config/config.h"
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const bake::Job&)> stages = {
+        {"art", bake::bakeArt},
         {"config", bake::bakeConfig},
     };
 
