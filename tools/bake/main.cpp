@@ -5,11 +5,13 @@
 
 #include "bake/art/art.h"
 #include "bake/config/config.h"
+#include "bake/text/text.h"
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const bake::Job&)> stages = {
         {"art", bake::bakeArt},
         {"config", bake::bakeConfig},
+        {"text", bake::bakeText},
     };
 
     std::string stage;
