@@ -30,7 +30,7 @@ public:
 
     /// At the end of the step the running scene exits, and the host is asked to close.
     void end() { ending_ = true; }
-    bool hasEnded() const { return ending_ && !running_; }
+    bool hasEnded() const { return ended_; }
 
     /// Whether the drawing surface has been given its size.
     bool hasView() const { return winSize_.width > 0; }
@@ -63,6 +63,7 @@ private:
     void tickScenes(float dt);
     void startReplacement();
     void finishTransition();
+    void dropOutgoing();
 
     Ref<Scene> running_;
     Ref<Scene> outgoing_;
@@ -78,6 +79,7 @@ private:
     bool depthTest_ = false;
     bool paused_ = false;
     bool ending_ = false;
+    bool ended_ = false;
 };
 
 Director& director();

@@ -14,6 +14,12 @@ struct Rgba8 {
     uint8_t r = 0, g = 0, b = 0, a = 0;
 
     bool operator==(const Rgba8&) const = default;
+
+    /// The colour multiplied by its own alpha.
+    constexpr Rgba8 premultiplied() const {
+        const auto scaled = [this](uint8_t channel) { return uint8_t((channel * a + 127) / 255); };
+        return {scaled(r), scaled(g), scaled(b), a};
+    }
 };
 
 /// Channels from 0 to 1.

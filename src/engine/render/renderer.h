@@ -16,6 +16,14 @@ public:
     /// Bottom left, bottom right, top right, top left.
     using Corners = std::array<Point, 4>;
 
+    static constexpr Corners cornersOf(const Rect& r) {
+        return {{r.origin, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}}};
+    }
+    static constexpr Corners mapped(const Transform& transform, Corners corners) {
+        for (Point& corner : corners) corner = transform.apply(corner);
+        return corners;
+    }
+
     static constexpr Rgba8 kUntinted{255, 255, 255, 255};
 
     /// Clears the bound framebuffer to black, and has `paint` draw on it. Needs a GL context.
@@ -47,18 +55,25 @@ private:
         Rgba8 tint;
     };
 
+    /// What is being drawn on.
+    struct Pass {
+        unsigned framebuffer = 0;
+        Size size;
+        bool topRowFirst = false;  // as a texture is; a window has its bottom row first
+    };
+
     void prepareContext();
-    void startPass(Size size);
+    void startPass(const Pass& pass);
     void bind(Texture& texture);
     void flush();
     bool isOffScreen(const Corners& corners) const;
 
     std::shared_ptr<GlGarbage> context_;
     unsigned program_ = 0;
-    int pixelSizeUniform_ = 0;
+    int toClipUniform_ = 0;
     Ref<Texture> white_;
 
-    Size passSize_;
+    Pass pass_;
     Ref<Texture> runTexture_;
     bool runOpaque_ = true;
     std::vector<Vertex> run_;

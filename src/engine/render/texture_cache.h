@@ -21,8 +21,8 @@ public:
     /// Forgets a file, so that the next request reads it again. Its users keep their texture.
     void removeImage(std::string_view path);
     void removeUnusedTextures();
-    /// Forgets every file.
-    void purge() { textures_.clear(); }
+    /// A texture that is in use stays shared: loading it a second time would only split batches.
+    void purge() { removeUnusedTextures(); }
 
 private:
     std::map<std::string, Ref<Texture>, std::less<>> textures_;

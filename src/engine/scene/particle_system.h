@@ -54,7 +54,7 @@ private:
     Settings settings_;
     Ref<SpriteFrame> frame_;
     std::vector<Particle> particles_;
-    uint32_t random_ = 1;  // of its own, so that sparkle never changes the game's draws
+    uint32_t random_ = 0x9E3779B9;  // of its own, so that sparkle never changes the game's draws
     float elapsed_ = 0;
     float due_ = 0;
     bool autoRemove_ = false;

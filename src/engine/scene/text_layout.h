@@ -19,6 +19,8 @@ struct TextLine {
 std::vector<TextLine> breakIntoLines(std::u32string_view text, float maxWidth,
                                      const std::function<float(char32_t)>& advance);
 
+float widestOf(const std::vector<TextLine>& lines);
+
 /// How far in something stands that leaves `slack` of its room unused.
 template <class Align>
 constexpr float alignedOffset(Align align, float slack) {

@@ -40,6 +40,8 @@ public:
 
 private:
     Texture& picture(Side side);
+    Transform toPixels() const { return {{size_.width, 0}, {0, size_.height}}; }
+    Transform toTexels() const { return {{size_.width, 0}, {0, -size_.height}, {0, size_.height}}; }
 
     Renderer& renderer_;
     Size size_;
