@@ -51,6 +51,8 @@ protected:
         return menu;
     }
 
+    void TearDown() override { director().stop(); }
+
     Events events_;
 };
 

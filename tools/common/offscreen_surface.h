@@ -11,9 +11,6 @@ class OffscreenSurface {
 public:
     /// Throws std::runtime_error when there is no GL to be had.
     OffscreenSurface(int width, int height);
-    OffscreenSurface(const OffscreenSurface&) = delete;
-    OffscreenSurface& operator=(const OffscreenSurface&) = delete;
-    ~OffscreenSurface();
 
     /// Destroys the context with all that it holds and makes a new one, as a phone may.
     void loseContext();
