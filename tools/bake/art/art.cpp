@@ -6,6 +6,7 @@
 #include "bake/art/motion.h"
 #include "bake/art/sheet.h"
 #include "bake/core/files.h"
+#include "bake/tracks/maps.h"
 
 namespace bake {
 namespace art {
@@ -58,6 +59,7 @@ void writePackage(const Library& library, const std::filesystem::path& package) 
 void bakeArt(const Job& job) {
     const Palette palette(job.content / "palette.txt");
     art::Library library(job.content / "art", palette);
+    tracks::addMaps(job.content, library);
     art::writePackage(library, job.package);
     if (job.review) art::writeContactSheets(library, *job.review);
 }

@@ -63,6 +63,12 @@ CentreLine::CentreLine(const std::vector<Bend>& bends) {
     }
 }
 
+int CentreLine::infieldSide() const {
+    double turned = 0;
+    for (const Leg& leg : legs_) turned += leg.bend.hand * leg.sweep;
+    return turned > 0 ? 1 : -1;
+}
+
 Station CentreLine::at(double along) const {
     along = wrap(along, length());
     const Leg& leg = *std::prev(std::ranges::upper_bound(legs_, along, {}, &Leg::begin));
@@ -71,6 +77,22 @@ Station CentreLine::at(double along) const {
     const Vec forward =
         Vec::facing(leg.heading + bend.hand * (along - leg.arcBegin()) / bend.radius);
     return {bend.centre - forward.right() * (bend.hand * bend.radius), forward};
+}
+
+std::vector<double> CentreLine::pace(double offset, double stride) const {
+    std::vector<double> paces;
+    double due = stride / 2;  // on the parallel, from the beginning of the piece being walked
+    const auto walk = [&](double begin, double length, double parallelLength) {
+        for (; due < parallelLength; due += stride)
+            paces.push_back(begin + length * due / parallelLength);
+        due -= parallelLength;
+    };
+    for (const Leg& leg : legs_) {
+        walk(leg.begin, leg.straight, leg.straight);
+        walk(leg.arcBegin(), leg.sweep * leg.bend.radius,
+             leg.sweep * std::max(0.0, leg.bend.radius - leg.bend.hand * offset));
+    }
+    return paces;
 }
 
 CentreLine::Bearing CentreLine::locate(Vec point) const {

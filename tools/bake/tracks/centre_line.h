@@ -56,8 +56,12 @@ public:
 
     const std::vector<Leg>& legs() const { return legs_; }
     double length() const { return legs_.back().arcEnd(); }
+    /// 1 when the ground it encloses lies to its right, -1 when to its left.
+    int infieldSide() const;
 
     Station at(double along) const;
+    /// The distances along the line at which its parallel at `offset` has gone another `stride`.
+    std::vector<double> pace(double offset, double stride) const;
     Bearing locate(Vec point) const;
     /// How far `to` lies ahead of `from`; negative when it is nearer backwards.
     double ahead(double from, double to) const;

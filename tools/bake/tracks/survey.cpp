@@ -10,7 +10,7 @@ Survey::Survey(const Circuit& circuit) {
 }
 
 Terrain Survey::terrainAt(Vec point) const {
-    const int x = int(std::floor(point.x)), y = int(std::floor(point.y));
+    const int x = floorOf(point.x), y = floorOf(point.y);
     return inWorld(x, y) ? mask(x, y) : Terrain::Wall;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace bake::tracks {
 
@@ -28,6 +30,20 @@ struct Vec {
 
 inline double distance(Vec a, Vec b) {
     return (a - b).length();
+}
+
+inline double distanceToPolyline(Vec point, std::span<const Vec> corners) {
+    double nearest = distance(point, corners.front());
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const Vec piece = corners[i] - corners[i - 1], out = point - corners[i - 1];
+        const double share = std::clamp(out.dot(piece) / piece.dot(piece), 0.0, 1.0);
+        nearest = std::min(nearest, distance(out, piece * share));
+    }
+    return nearest;
+}
+
+inline int floorOf(double value) {
+    return int(std::floor(value));
 }
 
 /// `value` brought into [0, period).

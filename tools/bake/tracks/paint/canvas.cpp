@@ -38,10 +38,4 @@ std::string encodePng(const Canvas& canvas, const Palette& palette) {
            chunk("PLTE", colours) + chunk("IDAT", deflated(rows)) + chunk("IEND", "");
 }
 
-Image toImage(const Canvas& canvas, const Palette& palette) {
-    Image image(kWorld, kWorld);
-    forEachTexel([&](int x, int y) { image.set(x, y, palette.entries()[canvas(x, y)].colour); });
-    return image;
-}
-
 }  // namespace bake::tracks

@@ -17,6 +17,4 @@ using Canvas = Grid<Ink>;
 /// A paletted PNG, which is a fraction of the size of a true-colour one and quicker to decode.
 std::string encodePng(const Canvas& canvas, const Palette& palette);
 
-Image toImage(const Canvas& canvas, const Palette& palette);
-
 }  // namespace bake::tracks

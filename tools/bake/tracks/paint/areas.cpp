@@ -1,0 +1,149 @@
+#include <algorithm>
+
+#include "bake/tracks/paint/noise.h"
+#include "bake/tracks/paint/scene.h"
+
+namespace bake::tracks {
+namespace {
+
+constexpr double kRaggedSize = 26;
+/// Raised ground keeps this far from the edge of the wall, which leaves room for the barrier.
+constexpr double kRaisedClearance = 10;
+
+struct Shape {
+    /// How far inside the shape a point lies; negative outside.
+    std::function<double(Vec)> depth;
+    Vec least{0, 0}, most{kWorld, kWorld};
+};
+
+Shape oval(const Scene&, const Line& line) {
+    const Vec centre = pointAt(line, 3), radii{positive(line, 5), positive(line, 6)};
+    return {[=](Vec point) {
+                const Vec out = point - centre;
+                const double share = Vec{out.x / radii.x, out.y / radii.y}.length();
+                return share > 0 ? out.length() * (1 / share - 1) : std::min(radii.x, radii.y);
+            },
+            centre - radii, centre + radii};
+}
+
+Shape box(const Scene&, const Line& line) {
+    const Vec least = pointAt(line, 3), most = least + pointAt(line, 5);
+    return {[=](Vec at) {
+                return std::min({at.x - least.x, at.y - least.y, most.x - at.x, most.y - at.y});
+            },
+            least, most};
+}
+
+Shape stream(const Scene&, const Line& line) {
+    const double half = positive(line, 3) / 2;
+    std::vector<Vec> points{pointAt(line, 4), pointAt(line, 6)};
+    for (size_t word = 8; word < line.words.size(); word += 2)
+        points.push_back(pointAt(line, word));
+    const auto [left, right] = std::ranges::minmax(points, {}, &Vec::x);
+    const auto [top, bottom] = std::ranges::minmax(points, {}, &Vec::y);
+    return {[=](Vec point) { return half - distanceToPolyline(point, points); },
+            {left.x - half, top.y - half},
+            {right.x + half, bottom.y + half}};
+}
+
+/// All that lies some way behind the wall, on the side of the road that the line names.
+Shape beyond(const Scene& scene, const Line& line) {
+    const int side = scene.circuit.centre.infieldSide() * (line.word(2) == "infield" ? 1 : -1);
+    return {[&scene, side, gap = scene.circuit.reach() + line.decimal(3)](Vec point) {
+        return side * scene.survey.bearings(nearestTexel(point.x), nearestTexel(point.y)).offset -
+               gap;
+    }};
+}
+
+/// The shapes of a line, which are parted by "and". They run together, as a river into its lake.
+Shape readShapes(const Scene& scene, Line line) {
+    static const std::map<std::string, Shape (*)(const Scene&, const Line&)> kShapes = {
+        {"oval", oval},
+        {"box", box},
+        {"stream", stream},
+        {"infield", beyond},
+        {"outfield", beyond}};
+    Line rest = line;
+    line.words.erase(std::ranges::find(line.words, "and"), line.words.end());
+    const Shape first = named(kShapes, "shape", line, 2)(scene, line);
+    if (line.words.size() == rest.words.size()) return first;
+
+    rest.words.erase(rest.words.begin() + 2, rest.words.begin() + std::ssize(line.words) + 1);
+    const Shape others = readShapes(scene, rest);
+    return {[=](Vec point) { return std::max(first.depth(point), others.depth(point)); },
+            {std::min(first.least.x, others.least.x), std::min(first.least.y, others.least.y)},
+            {std::max(first.most.x, others.most.x), std::max(first.most.y, others.most.y)}};
+}
+
+/// A shape with its material's ragged edge, worked out once for each texel near it.
+class Outline {
+public:
+    Outline(const Scene& scene, const Line& line, const Material& material) {
+        const Shape shape = readShapes(scene, line);
+        const double margin = material.ragged + 2;
+        left = nearestTexel(shape.least.x - margin), right = nearestTexel(shape.most.x + margin);
+        top = nearestTexel(shape.least.y - margin), bottom = nearestTexel(shape.most.y + margin);
+
+        const Noise noise(0);
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) {
+                const Vec point = Vec::centreOfTexel(x, y);
+                double depth = shape.depth(point);
+                if (material.rise > 0)
+                    depth = std::min(
+                        depth, scene.wallDepth(x, y) - kRaisedClearance - material.ragged / 2);
+                if (material.ragged > 0 && depth > -margin)
+                    depth += material.ragged * (2 * noise.rough(point * (1 / kRaggedSize)) - 1);
+                depths_.push_back(depth);
+            }
+    }
+
+    /// A shape that meets the world's edge goes on beyond it.
+    double depth(int x, int y) const {
+        return depths_[(std::clamp(y, top, bottom) - top) * (right - left + 1) +
+                       std::clamp(x, left, right) - left];
+    }
+
+    Spot spot(int x, int y, int edgeY) const {
+        constexpr double kSteepest = 2.83;
+        return {x, y, depth(x, edgeY),
+                (depth(x + 1, edgeY + 1) - depth(x - 1, edgeY - 1)) / kSteepest};
+    }
+
+    int left, right, top, bottom;
+
+private:
+    std::vector<double> depths_;
+};
+
+/// We look a little from the south, so we see the south face of what stands up, and the north bank
+/// of what lies low. Gives how far up or down such a face the texel is.
+std::optional<int> heightOnFace(const Outline& outline, int x, int y, int rise) {
+    for (int step = 0; step < std::abs(rise); ++step)
+        if (outline.depth(x, rise > 0 ? y + step + 1 : y - step - 1) < 0) return step;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void paintArea(Scene& scene, const Line& line) {
+    const Material& material = scene.styles.material(line, 1);
+    const Outline outline(scene, line, material);
+    for (int y = outline.top; y <= outline.bottom; ++y)
+        for (int x = outline.left; x <= outline.right; ++x) {
+            if (outline.depth(x, y) < 0) continue;
+            const int height = scene.texels(x, y).height + material.rise;
+            Spot spot = outline.spot(x, y, y);
+            if (const auto onFace = heightOnFace(outline, x, y, material.rise)) {
+                spot.depth = *onFace;
+                scene.cover(spot, *material.face, height);
+                continue;
+            }
+            if (const Spot atFace = outline.spot(x, y, y + material.rise);
+                atFace.depth < spot.depth)
+                spot = atFace;
+            scene.cover(spot, material, height);
+        }
+}
+
+}  // namespace bake::tracks

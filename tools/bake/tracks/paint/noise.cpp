@@ -1,0 +1,41 @@
+#include "bake/tracks/paint/noise.h"
+
+#include <algorithm>
+
+namespace bake::tracks {
+namespace {
+
+double eased(double share) {
+    return share * share * (3 - 2 * share);
+}
+
+double mix(double from, double to, double share) {
+    return from + (to - from) * share;
+}
+
+}  // namespace
+
+double Noise::smooth(Vec point) const {
+    const int x = floorOf(point.x), y = floorOf(point.y);
+    const double across = eased(point.x - x), down = eased(point.y - y);
+    return mix(mix(white(x, y), white(x + 1, y), across),
+               mix(white(x, y + 1), white(x + 1, y + 1), across), down);
+}
+
+double Noise::rough(Vec point) const {
+    // The small hills stand askew, which hides the lattice of the large ones.
+    return 0.68 * smooth(point) + 0.32 * smooth(point * 2.3 + point.right() * 1.4);
+}
+
+double Noise::crack(Vec point) const {
+    double nearest = 9, second = 9;
+    for (int y = floorOf(point.y) - 1; y <= floorOf(point.y) + 1; ++y)
+        for (int x = floorOf(point.x) - 1; x <= floorOf(point.x) + 1; ++x) {
+            const double gap = distance(point, {x + white(x, y), y + white(x, y, 1)});
+            second = std::min(second, std::max(gap, nearest));
+            nearest = std::min(nearest, gap);
+        }
+    return second - nearest;
+}
+
+}  // namespace bake::tracks

@@ -1,0 +1,104 @@
+#include "bake/tracks/paint/corner_zones.h"
+#include "bake/tracks/paint/noise.h"
+#include "bake/tracks/paint/scene.h"
+#include "bake/tracks/racing_line.h"
+
+namespace bake::tracks {
+namespace {
+
+constexpr double kKerbWidth = 5, kKerbStripe = 8;
+constexpr double kLineInset = 2, kLineWidth = 2;
+constexpr double kDashLength = 12, kDashPeriod = 34;
+constexpr double kRidgePeriod = 10, kRidgeWidth = 4, kBumpHalfLength = 12;
+constexpr double kRubberMargin = 15, kRubberHalfWidth = 17;
+
+class RoadPainter {
+public:
+    explicit RoadPainter(Scene& scene)
+        : scene_(scene),
+          circuit_(scene.circuit),
+          theme_(scene.theme),
+          zones_(circuit_.centre),
+          racingLine_(circuit_, kRubberMargin) {}
+
+    void paint(int x, int y) {
+        const Bearing& at = scene_.survey.bearings(x, y);
+        const double beyondEdge = std::abs(at.offset) - circuit_.halfWidth;
+        switch (scene_.survey.mask(x, y)) {
+            case Terrain::Wall: break;
+            case Terrain::Verge: scene_.cover({x, y, beyondEdge}, verge(x, y, at), 0); break;
+            case Terrain::Road:
+                scene_.cover({x, y, -beyondEdge}, *theme_.road, 0);
+                if (const auto ink = marking(at, -beyondEdge)) scene_.texels(x, y).ink = *ink;
+        }
+    }
+
+private:
+    using Bearing = CentreLine::Bearing;
+
+    /// The run-off frays out into the verge at both ends of a corner.
+    const Material& verge(int x, int y, const Bearing& at) const {
+        const double fray = 22 * noise_.rough(Vec::centreOfTexel(x, y) * 0.2);
+        return zones_.outside(at.along, at.offset) > fray ? *theme_.runOff : *theme_.verge;
+    }
+
+    std::optional<Ink> marking(const Bearing& at, double fromEdge) const {
+        const bool kerbed =
+            zones_.inside(at.along, at.offset) > 0 || zones_.outside(at.along, at.offset) > 0;
+        if (kerbed && fromEdge < kKerbWidth) return kerb(at, fromEdge);
+        if (fromEdge < kLineInset) return std::nullopt;
+        if (!kerbed && fromEdge < kLineInset + kLineWidth) return theme_.lines;
+        if (const auto ink = bump(at)) return ink;
+        if (theme_.dashes && std::abs(at.offset) < 1 && wrap(at.along, kDashPeriod) < kDashLength)
+            return theme_.dashes;
+        if (rubbered(at)) return theme_.rubber;
+        return std::nullopt;
+    }
+
+    Ink kerb(const Bearing& at, double fromEdge) const {
+        const double along = at.alongParallel(std::copysign(circuit_.halfWidth, at.offset));
+        const Ink ink =
+            theme_.kerbs[size_t(wrap(along / kKerbStripe, double(theme_.kerbs.size())))];
+        return fromEdge < 1 ? scene_.styles.paintbox().shade(ink) : ink;
+    }
+
+    /// Three low ridges across the road, each with a light and a dark side.
+    std::optional<Ink> bump(const Bearing& at) const {
+        for (const double middle : circuit_.bumps) {
+            const double into = at.along - middle + kBumpHalfLength;
+            if (into < 0 || into >= 2 * kBumpHalfLength) continue;
+            const double across = wrap(into, kRidgePeriod);
+            if (across >= kRidgeWidth) continue;
+            const Ink ink = wrap(at.offset + across, 12) < 6 ? theme_.arrows : theme_.rubber;
+            return across < kRidgeWidth - 1 ? ink : scene_.styles.paintbox().shade(ink);
+        }
+        return std::nullopt;
+    }
+
+    /// Streaks along the racing line, thickest in the corners.
+    bool rubbered(const Bearing& at) const {
+        const double aside = at.offset - racingLine_.offsetAt(at.along);
+        const double nearness = 1 - std::abs(aside) / kRubberHalfWidth;
+        if (nearness <= 0) return false;
+        const double cornering =
+            std::max(zones_.outside(at.along, 1), zones_.outside(at.along, -1));
+        const double share = 0.2 + 0.2 * std::min(1.0, cornering / 50);
+        return noise_.smooth({at.along / 45, aside / 1.7}) < share * std::sqrt(nearness);
+    }
+
+    Scene& scene_;
+    const Circuit& circuit_;
+    const Theme& theme_;
+    CornerZones zones_;
+    RacingLine racingLine_;
+    Noise noise_{1};
+};
+
+}  // namespace
+
+void paintRoad(Scene& scene) {
+    RoadPainter painter(scene);
+    forEachTexel([&](int x, int y) { painter.paint(x, y); });
+}
+
+}  // namespace bake::tracks
