@@ -71,4 +71,10 @@ Vec pointAt(const Line& line, size_t index) {
     return {line.decimal(index), line.decimal(index + 1)};
 }
 
+std::vector<Vec> pointsFrom(const Line& line, size_t index) {
+    std::vector<Vec> points{pointAt(line, index)};
+    while ((index += 2) < line.words.size()) points.push_back(pointAt(line, index));
+    return points;
+}
+
 }  // namespace bake::tracks

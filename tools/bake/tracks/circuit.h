@@ -38,5 +38,7 @@ std::vector<Circuit> readCircuits(const std::filesystem::path& content);
 
 /// The point given by two words of a line, from `index` on.
 Vec pointAt(const Line& line, size_t index);
+/// All the points from there to the end of the line; at least one.
+std::vector<Vec> pointsFrom(const Line& line, size_t index);
 
 }  // namespace bake::tracks

@@ -36,9 +36,7 @@ Shape box(const Scene&, const Line& line) {
 
 Shape stream(const Scene&, const Line& line) {
     const double half = positive(line, 3) / 2;
-    std::vector<Vec> points{pointAt(line, 4), pointAt(line, 6)};
-    for (size_t word = 8; word < line.words.size(); word += 2)
-        points.push_back(pointAt(line, word));
+    const std::vector<Vec> points = pointsFrom(line, 4);
     const auto [left, right] = std::ranges::minmax(points, {}, &Vec::x);
     const auto [top, bottom] = std::ranges::minmax(points, {}, &Vec::y);
     return {[=](Vec point) { return half - distanceToPolyline(point, points); },
@@ -55,24 +53,38 @@ Shape beyond(const Scene& scene, const Line& line) {
     }};
 }
 
-/// The shapes of a line, which are parted by "and". They run together, as a river into its lake.
-Shape readShapes(const Scene& scene, Line line) {
+Shape readShape(const Scene& scene, const Line& line) {
     static const std::map<std::string, Shape (*)(const Scene&, const Line&)> kShapes = {
         {"oval", oval},
         {"box", box},
         {"stream", stream},
         {"infield", beyond},
         {"outfield", beyond}};
-    Line rest = line;
-    line.words.erase(std::ranges::find(line.words, "and"), line.words.end());
-    const Shape first = named(kShapes, "shape", line, 2)(scene, line);
-    if (line.words.size() == rest.words.size()) return first;
+    return named(kShapes, "shape", line, 2)(scene, line);
+}
 
-    rest.words.erase(rest.words.begin() + 2, rest.words.begin() + std::ssize(line.words) + 1);
-    const Shape others = readShapes(scene, rest);
-    return {[=](Vec point) { return std::max(first.depth(point), others.depth(point)); },
-            {std::min(first.least.x, others.least.x), std::min(first.least.y, others.least.y)},
-            {std::max(first.most.x, others.most.x), std::max(first.most.y, others.most.y)}};
+Shape united(const Shape& one, const Shape& other) {
+    return {[=](Vec point) { return std::max(one.depth(point), other.depth(point)); },
+            {std::min(one.least.x, other.least.x), std::min(one.least.y, other.least.y)},
+            {std::max(one.most.x, other.most.x), std::max(one.most.y, other.most.y)}};
+}
+
+Shape without(const Shape& whole, const Shape& cut) {
+    return {[=](Vec point) { return std::min(whole.depth(point), -cut.depth(point)); }, whole.least,
+            whole.most};
+}
+
+/// A shape after "and" runs together with those before it, and one after "but" is cut out of them.
+Shape readShapes(const Scene& scene, const Line& line) {
+    const auto joint =
+        std::find_if(line.words.rbegin(), line.words.rend() - 2,
+                     [](const auto& word) { return word == "and" || word == "but"; });
+    if (joint == line.words.rend() - 2) return readShape(scene, line);
+
+    Line earlier = line, last = line;
+    earlier.words.assign(line.words.begin(), joint.base() - 1);
+    last.words.erase(last.words.begin() + 2, last.words.end() - (joint - line.words.rbegin()));
+    return (*joint == "and" ? united : without)(readShapes(scene, earlier), readShape(scene, last));
 }
 
 /// A shape with its material's ragged edge, worked out once for each texel near it.

@@ -16,7 +16,8 @@ public:
         for (const Barrier::Rail& rail : barrierAt(at.along, at.offset).rails) {
             if (depth < rail.from || depth >= rail.to) continue;
             const double along = at.alongParallel(std::copysign(scene_.circuit.reach(), at.offset));
-            raise(x, y, rail.inks[size_t(wrap(along / rail.stripe, double(rail.inks.size())))]);
+            Scene::Texel& texel = scene_.texels(x, y);
+            texel = {stripeAt(rail.inks, along / rail.stripe), kBarrierHeight, true, texel.ground};
         }
     }
 
@@ -25,22 +26,14 @@ public:
         size_t count = 0;
         for (const double along : scene_.circuit.centre.pace(offset, posts.spacing)) {
             if (&barrierAt(along, offset) != &barrier) continue;
-            const Sprite& sprite = *posts.sprites[count++ % posts.sprites.size()];
-            sprite.allTexels(scene_.circuit.centre.at(along).beside(offset), [&](auto... texel) {
-                raise(texel...);
-                return true;
-            });
+            scene_.stamp(*posts.sprites[count++ % posts.sprites.size()],
+                         scene_.circuit.centre.at(along).beside(offset), kBarrierHeight, true);
         }
     }
 
 private:
     const Barrier& barrierAt(double along, double offset) const {
         return zones_.outside(along, offset) > 0 ? *scene_.theme.cornerWall : *scene_.theme.wall;
-    }
-
-    void raise(int x, int y, Ink ink) {
-        Scene::Texel& texel = scene_.texels(x, y);
-        texel = {ink, kBarrierHeight, true, texel.ground};
     }
 
     Scene& scene_;

@@ -9,7 +9,7 @@ namespace bake::tracks {
 
 /// A bend that is worth kerbs and an arrow.
 inline bool isCorner(double radius, double sweep) {
-    return radius < 180 && sweep > 0.55;
+    return radius < 180 && sweep > 0.7;
 }
 
 /// Where each side of the road is the inside or the outside of a corner.

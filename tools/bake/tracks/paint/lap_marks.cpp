@@ -9,7 +9,7 @@ constexpr int kChequer = 4, kChequerRows = 3;
 
 /// An arrow stands this far before its corner, and bends by a share of the corner's own turn.
 constexpr double kArrowLead = 22;
-constexpr double kArrowTurnShare = 0.85, kArrowSharpestTurn = 2.5;
+constexpr double kArrowTurnShare = 0.9, kArrowGentlestTurn = 0.95, kArrowSharpestTurn = 2.5;
 constexpr double kShaftLength = 14, kShaftRadius = 8, kShaftHalfWidth = 2;
 constexpr double kHeadLength = 10, kHeadHalfWidth = 7;
 constexpr double kArrowReach = 32;
@@ -29,7 +29,8 @@ void paintArrow(Canvas& canvas, const Lap& lap, const Lap::Corner& corner, Ink i
     const Station station = lap.at(corner.begin - kArrowLead);
     const Vec inwards = station.forward.right() * corner.hand;
     const Vec knee = station.point - inwards * (kShaftRadius * 0.8);
-    const double turn = std::min(corner.sweep() * kArrowTurnShare, kArrowSharpestTurn);
+    const double turn =
+        std::clamp(corner.sweep() * kArrowTurnShare, kArrowGentlestTurn, kArrowSharpestTurn);
 
     std::vector<Vec> shaft{knee - station.forward * kShaftLength};
     for (int step = 0; step <= kShaftSteps; ++step) {

@@ -14,14 +14,6 @@ Vec pointOf(const Spot& spot) {
     return Vec::centreOfTexel(spot.x, spot.y);
 }
 
-/// Seeded by the line's words, so that a pattern stays as it is when the lines round it change.
-Noise noiseOf(const Line& line) {
-    uint32_t seed = 0;
-    for (const std::string& word : line.words)
-        for (const char letter : word) seed = seed * 31 + uint8_t(letter);
-    return Noise(seed);
-}
-
 /// A line's colour, wherever a test of the spot holds.
 template <class Test>
 Pattern where(const Line& line, const Paintbox& paintbox, Test holds) {
@@ -32,7 +24,7 @@ Pattern where(const Line& line, const Paintbox& paintbox, Test holds) {
 
 Pattern speckle(const Line& line, const Paintbox& paintbox) {
     return where(line, paintbox,
-                 [noise = noiseOf(line), share = line.decimal(2) / 100](auto& spot) {
+                 [noise = Noise::seededBy(line), share = line.decimal(2) / 100](auto& spot) {
                      return noise.white(spot.x, spot.y) < share;
                  });
 }
@@ -42,7 +34,7 @@ Pattern blotches(const Line& line, const Paintbox& paintbox) {
     constexpr double kSeam = 0.9;
     const Vec size{positive(line, 2), positive(line, 3)};
     const double level = line.decimal(4) / 100, seam = kSeam / std::max(size.x, size.y);
-    return where(line, paintbox, [=, noise = noiseOf(line)](const Spot& spot) {
+    return where(line, paintbox, [=, noise = Noise::seededBy(line)](const Spot& spot) {
         return noise.rough({spot.x / size.x, spot.y / size.y}) <
                level + ((spot.x + spot.y) % 2 ? seam : 0);
     });
@@ -52,7 +44,7 @@ Pattern stripes(const Line& line, const Paintbox& paintbox) {
     constexpr double kWobbleSize = 28;
     const double period = positive(line, 2), width = positive(line, 3), wobble = line.decimal(5);
     const Vec across = Vec::facing(line.decimal(4) * std::numbers::pi / 180).right();
-    return where(line, paintbox, [=, noise = noiseOf(line)](const Spot& spot) {
+    return where(line, paintbox, [=, noise = Noise::seededBy(line)](const Spot& spot) {
         const Vec point = pointOf(spot);
         const double strayed = wobble > 0 ? wobble * noise.smooth(point * (1 / kWobbleSize)) : 0;
         return wrap(point.dot(across) + strayed, period) < width;
@@ -75,6 +67,17 @@ Pattern rim(const Line& line, const Paintbox& paintbox) {
     });
 }
 
+/// Drifts that reach in from the edge here and there, and thin out into single grains.
+Pattern drifts(const Line& line, const Paintbox& paintbox) {
+    constexpr double kSize = 21, kGrain = 0.6;
+    const double reach = positive(line, 2);
+    return where(line, paintbox, [=, noise = Noise::seededBy(line)](const Spot& spot) {
+        if (spot.depth >= reach) return false;
+        const double drift = noise.rough(pointOf(spot) * (1 / kSize));
+        return spot.depth < reach * drift * (1 - kGrain * noise.white(spot.x, spot.y));
+    });
+}
+
 Pattern slope(const Line& line, const Paintbox& paintbox) {
     constexpr double kFlat = 0.35;
     return [light = paintbox.ink(line, 1), dark = paintbox.ink(line, 2),
@@ -93,7 +96,8 @@ Pattern tile(const Line& line, const Paintbox& paintbox) {
 /// One of the pictures somewhere in each square of a grid, every other row of it shifted.
 Pattern sprinkle(const Line& line, const Paintbox& paintbox) {
     const int side = int(std::ceil(positive(line, 1)));
-    return [side, noise = noiseOf(line), sprites = paintbox.sprites(line, 2)](const Spot& spot) {
+    return [side, noise = Noise::seededBy(line),
+            sprites = paintbox.sprites(line, 2)](const Spot& spot) {
         const int row = spot.y / side, x = spot.x + row % 2 * side / 2, column = x / side;
         const Sprite& sprite = *sprites[noise.pick(sprites.size(), column, row)];
         const auto play = [&](int extent, int draw) {
@@ -113,8 +117,9 @@ Ink Material::inkAt(const Spot& spot) const {
 
 Pattern readPattern(const Line& line, const Paintbox& paintbox) {
     static const std::map<std::string, Pattern (*)(const Line&, const Paintbox&)> kReaders = {
-        {"speckle", speckle}, {"blotches", blotches}, {"stripes", stripes}, {"cracks", cracks},
-        {"rim", rim},         {"slope", slope},       {"tile", tile},       {"sprinkle", sprinkle}};
+        {"speckle", speckle}, {"blotches", blotches}, {"stripes", stripes},
+        {"cracks", cracks},   {"rim", rim},           {"drifts", drifts},
+        {"slope", slope},     {"tile", tile},         {"sprinkle", sprinkle}};
     return named(kReaders, "pattern", line, 0)(line, paintbox);
 }
 

@@ -15,6 +15,13 @@ double mix(double from, double to, double share) {
 
 }  // namespace
 
+Noise Noise::seededBy(const Line& line) {
+    uint32_t seed = 0;
+    for (const std::string& word : line.words)
+        for (const char letter : word) seed = seed * 31 + uint8_t(letter);
+    return Noise(seed);
+}
+
 double Noise::smooth(Vec point) const {
     const int x = floorOf(point.x), y = floorOf(point.y);
     const double across = eased(point.x - x), down = eased(point.y - y);

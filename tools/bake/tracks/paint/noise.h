@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "bake/core/source.h"
 #include "bake/tracks/vec.h"
 
 namespace bake::tracks {
@@ -10,6 +11,8 @@ namespace bake::tracks {
 class Noise {
 public:
     explicit Noise(uint32_t seed) : seed_(seed) {}
+    /// By the line's words, so that what it paints stays as it is when the lines round it change.
+    static Noise seededBy(const Line& line);
 
     /// From 0 up to 1, unrelated from one (x, y, draw) to the next.
     double white(int x, int y, int draw = 0) const {

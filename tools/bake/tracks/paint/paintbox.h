@@ -19,18 +19,29 @@ struct Sprite {
         return x >= 0 && y >= 0 && x < width && y < height ? inks[y * width + x] : kClear;
     }
 
-    /// Calls `visit(x, y, ink)` for the texels it covers in the world when centred on a point, and
-    /// stops when that returns false. True when it got through them all.
-    template <class Visit>
-    bool allTexels(Vec centre, Visit&& visit) const {
-        const int left = floorOf(centre.x - width / 2.0 + 0.5);
-        const int top = floorOf(centre.y - height / 2.0 + 0.5);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (const Ink ink = at(x, y);
-                    ink != kClear && inWorld(left + x, top + y) && !visit(left + x, top + y, ink))
-                    return false;
+    /// Whether `holds(x, y)` for all the texels of the world that it covers when centred on a
+    /// point.
+    template <class Test>
+    bool allTexels(Vec centre, Test&& holds) const {
+        const auto [left, top] = cornerFor(centre);
+        for (int y = top; y < top + height; ++y)
+            for (int x = left; x < left + width; ++x)
+                if (at(x - left, y - top) != kClear && inWorld(x, y) && !holds(x, y)) return false;
         return true;
+    }
+
+    /// Calls `plot(x, y, ink)` for each of those texels.
+    template <class Plot>
+    void draw(Vec centre, Plot&& plot) const {
+        const std::pair<int, int> corner = cornerFor(centre);
+        allTexels(centre, [&](int x, int y) {
+            plot(x, y, at(x - corner.first, y - corner.second));
+            return true;
+        });
+    }
+
+    std::pair<int, int> cornerFor(Vec centre) const {
+        return {floorOf(centre.x - width / 2.0 + 0.5), floorOf(centre.y - height / 2.0 + 0.5)};
     }
 };
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kKerbWidth = 5, kKerbStripe = 8;
 constexpr double kLineInset = 2, kLineWidth = 2;
-constexpr double kDashLength = 12, kDashPeriod = 34;
+constexpr double kDashLength = 12, kDashPeriod = 30, kDashClearance = 14;
 constexpr double kRidgePeriod = 10, kRidgeWidth = 4, kBumpHalfLength = 12;
 constexpr double kRubberMargin = 15, kRubberHalfWidth = 17;
 
@@ -49,17 +49,27 @@ private:
         if (fromEdge < kLineInset) return std::nullopt;
         if (!kerbed && fromEdge < kLineInset + kLineWidth) return theme_.lines;
         if (const auto ink = bump(at)) return ink;
-        if (theme_.dashes && std::abs(at.offset) < 1 && wrap(at.along, kDashPeriod) < kDashLength)
-            return theme_.dashes;
+        if (theme_.dashes && onDash(at)) return theme_.dashes;
         if (rubbered(at)) return theme_.rubber;
         return std::nullopt;
     }
 
     Ink kerb(const Bearing& at, double fromEdge) const {
         const double along = at.alongParallel(std::copysign(circuit_.halfWidth, at.offset));
-        const Ink ink =
-            theme_.kerbs[size_t(wrap(along / kKerbStripe, double(theme_.kerbs.size())))];
+        const Ink ink = stripeAt(theme_.kerbs, along / kKerbStripe);
         return fromEdge < 1 ? scene_.styles.paintbox().shade(ink) : ink;
+    }
+
+    /// The dashes stop short of the corners, which leaves the road there to the arrows.
+    bool onDash(const Bearing& at) const {
+        const double into = wrap(at.along, kDashPeriod), dash = at.along - into;
+        if (std::abs(at.offset) >= 1 || into >= kDashLength) return false;
+        return cornering(dash + kDashLength + kDashClearance) == 0 &&
+               cornering(std::max(0.0, dash - kDashClearance)) == 0;
+    }
+
+    double cornering(double along) const {
+        return std::max(zones_.outside(along, 1), zones_.outside(along, -1));
     }
 
     /// Three low ridges across the road, each with a light and a dark side.
@@ -80,9 +90,7 @@ private:
         const double aside = at.offset - racingLine_.offsetAt(at.along);
         const double nearness = 1 - std::abs(aside) / kRubberHalfWidth;
         if (nearness <= 0) return false;
-        const double cornering =
-            std::max(zones_.outside(at.along, 1), zones_.outside(at.along, -1));
-        const double share = 0.2 + 0.2 * std::min(1.0, cornering / 50);
+        const double share = 0.17 + 0.2 * std::min(1.0, cornering(at.along) / 50);
         return noise_.smooth({at.along / 45, aside / 1.7}) < share * std::sqrt(nearness);
     }
 

@@ -34,6 +34,8 @@ struct Scene {
     void cover(const Spot& spot, const Material& material, int height) {
         texels(spot.x, spot.y) = {material.inkAt(spot), int16_t(height), false, &material};
     }
+    /// Also lights it, if it is one of the theme's lamps.
+    void stamp(const Sprite& sprite, Vec centre, int height, bool standing);
 };
 
 // The steps of painting, in their order.
