@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kSide = 44;
 constexpr double kScale = 18.5;  // the world's texels to one of the map
-constexpr double kRoadHalfWidth = 1.05, kOutlineHalfWidth = 2.05;
+constexpr double kRoadHalfWidth = 1, kOutlineHalfWidth = 2;
 constexpr int kStartHalfWidth = 3;
 
 Image drawMap(const Circuit& circuit, const Stylebook& styles) {

@@ -11,7 +11,7 @@ constexpr int kChequer = 4, kChequerRows = 3;
 constexpr double kArrowLead = 22;
 constexpr double kArrowTurnShare = 0.9, kArrowGentlestTurn = 0.95, kArrowSharpestTurn = 2.5;
 constexpr double kShaftLength = 14, kShaftRadius = 8, kShaftHalfWidth = 2;
-constexpr double kHeadLength = 10, kHeadHalfWidth = 7;
+constexpr double kNeckLength = 3, kHeadLength = 10, kHeadHalfWidth = 7;
 constexpr double kArrowReach = 32;
 constexpr int kShaftSteps = 8;
 
@@ -39,6 +39,7 @@ void paintArrow(Canvas& canvas, const Lap& lap, const Lap::Corner& corner, Ink i
                         (inwards * (1 - swung.x) + station.forward * swung.y) * kShaftRadius);
     }
     const Vec pointing = station.forward * std::cos(turn) + inwards * std::sin(turn);
+    shaft.push_back(shaft.back() + pointing * kNeckLength);
 
     forEachTexelNear(station.point, kArrowReach, [&](int x, int y) {
         const Vec point = Vec::centreOfTexel(x, y), fromNeck = point - shaft.back();
