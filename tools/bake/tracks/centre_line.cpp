@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <numbers>
 #include <utility>
 
 namespace bake::tracks {
 namespace {
-
-constexpr double kTurn = 2 * std::numbers::pi;
 
 double angleOf(Vec direction) {
     return std::atan2(direction.y, direction.x);

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <functional>
-#include <numbers>
 
 #include "bake/tracks/course.h"
 #include "bake/tracks/racing_line.h"
 
 namespace bake::tracks {
 namespace {
-
-constexpr double kTurn = 2 * std::numbers::pi;
 
 /// The race samples the root line 120 times, so with this many steps it meets our very points.
 constexpr int kRootSteps = 120;

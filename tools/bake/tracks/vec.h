@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <span>
 
 namespace bake::tracks {
@@ -9,6 +10,9 @@ namespace bake::tracks {
 /// The side of a circuit's picture and mask in texels. A texel is two world units, and the unit of
 /// every length in this stage.
 constexpr int kWorld = 800;
+
+/// A whole turn, in radians.
+constexpr double kTurn = 2 * std::numbers::pi;
 
 /// A point or a direction on the picture: x to the right, y downwards.
 struct Vec {

@@ -90,41 +90,45 @@ Shape readShapes(const Scene& scene, const Line& line) {
 /// A shape with its material's ragged edge, worked out once for each texel near it.
 class Outline {
 public:
-    Outline(const Scene& scene, const Line& line, const Material& material) {
-        const Shape shape = readShapes(scene, line);
-        const double margin = material.ragged + 2;
-        left = nearestTexel(shape.least.x - margin), right = nearestTexel(shape.most.x + margin);
-        top = nearestTexel(shape.least.y - margin), bottom = nearestTexel(shape.most.y + margin);
-
+    Outline(const Scene& scene, const Shape& shape, const Material& material)
+        : left_(nearestTexel(shape.least.x - marginFor(material))),
+          right_(nearestTexel(shape.most.x + marginFor(material))),
+          top_(nearestTexel(shape.least.y - marginFor(material))),
+          bottom_(nearestTexel(shape.most.y + marginFor(material))) {
         const Noise noise(0);
-        for (int y = top; y <= bottom; ++y)
-            for (int x = left; x <= right; ++x) {
-                const Vec point = Vec::centreOfTexel(x, y);
-                double depth = shape.depth(point);
-                if (material.rise > 0)
-                    depth = std::min(
-                        depth, scene.wallDepth(x, y) - kRaisedClearance - material.ragged / 2);
-                if (material.ragged > 0 && depth > -margin)
-                    depth += material.ragged * (2 * noise.rough(point * (1 / kRaggedSize)) - 1);
-                depths_.push_back(depth);
-            }
+        const double clearance = kRaisedClearance + material.ragged / 2;
+        forEachTexel([&](int x, int y) {
+            const Vec point = Vec::centreOfTexel(x, y);
+            double depth = shape.depth(point);
+            if (material.rise > 0) depth = std::min(depth, scene.wallDepth(x, y) - clearance);
+            if (material.ragged > 0 && depth > -marginFor(material))
+                depth += material.ragged * (2 * noise.rough(point * (1 / kRaggedSize)) - 1);
+            depths_.push_back(depth);
+        });
+    }
+
+    /// Those of the rectangle round it.
+    void forEachTexel(const std::function<void(int x, int y)>& visit) const {
+        for (int y = top_; y <= bottom_; ++y)
+            for (int x = left_; x <= right_; ++x) visit(x, y);
     }
 
     /// A shape that meets the world's edge goes on beyond it.
     double depth(int x, int y) const {
-        return depths_[(std::clamp(y, top, bottom) - top) * (right - left + 1) +
-                       std::clamp(x, left, right) - left];
+        return depths_[(std::clamp(y, top_, bottom_) - top_) * (right_ - left_ + 1) +
+                       std::clamp(x, left_, right_) - left_];
     }
 
+    /// A texel, with the edge as it is seen from the row `edgeY`.
     Spot spot(int x, int y, int edgeY) const {
-        constexpr double kSteepest = 2.83;
-        return {x, y, depth(x, edgeY),
-                (depth(x + 1, edgeY + 1) - depth(x - 1, edgeY - 1)) / kSteepest};
+        const double gain = depth(x + 1, edgeY + 1) - depth(x - 1, edgeY - 1);
+        return {x, y, depth(x, edgeY), gain / Vec{2, 2}.length()};
     }
-
-    int left, right, top, bottom;
 
 private:
+    static double marginFor(const Material& material) { return material.ragged + 2; }
+
+    int left_, right_, top_, bottom_;
     std::vector<double> depths_;
 };
 
@@ -140,22 +144,16 @@ std::optional<int> heightOnFace(const Outline& outline, int x, int y, int rise) 
 
 void paintArea(Scene& scene, const Line& line) {
     const Material& material = scene.styles.material(line, 1);
-    const Outline outline(scene, line, material);
-    for (int y = outline.top; y <= outline.bottom; ++y)
-        for (int x = outline.left; x <= outline.right; ++x) {
-            if (outline.depth(x, y) < 0) continue;
-            const int height = scene.texels(x, y).height + material.rise;
-            Spot spot = outline.spot(x, y, y);
-            if (const auto onFace = heightOnFace(outline, x, y, material.rise)) {
-                spot.depth = *onFace;
-                scene.cover(spot, *material.face, height);
-                continue;
-            }
-            if (const Spot atFace = outline.spot(x, y, y + material.rise);
-                atFace.depth < spot.depth)
-                spot = atFace;
-            scene.cover(spot, material, height);
-        }
+    const Outline outline(scene, readShapes(scene, line), material);
+    outline.forEachTexel([&](int x, int y) {
+        if (outline.depth(x, y) < 0) return;
+        const int height = scene.texels(x, y).height + material.rise;
+        if (const auto onFace = heightOnFace(outline, x, y, material.rise))
+            return scene.cover({x, y, double(*onFace)}, *material.face, height);
+        // The surface ends at the outline or where the face begins, whichever is nearer.
+        const Spot plain = outline.spot(x, y, y), atFace = outline.spot(x, y, y + material.rise);
+        scene.cover(atFace.depth < plain.depth ? atFace : plain, material, height);
+    });
 }
 
 }  // namespace bake::tracks

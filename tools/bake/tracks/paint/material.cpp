@@ -1,6 +1,5 @@
 #include "bake/tracks/paint/material.h"
 
-#include <numbers>
 #include <ranges>
 
 #include "bake/tracks/paint/noise.h"
@@ -43,7 +42,7 @@ Pattern blotches(const Line& line, const Paintbox& paintbox) {
 Pattern stripes(const Line& line, const Paintbox& paintbox) {
     constexpr double kWobbleSize = 28;
     const double period = positive(line, 2), width = positive(line, 3), wobble = line.decimal(5);
-    const Vec across = Vec::facing(line.decimal(4) * std::numbers::pi / 180).right();
+    const Vec across = Vec::facing(line.decimal(4) * kTurn / 360).right();
     return where(line, paintbox, [=, noise = Noise::seededBy(line)](const Spot& spot) {
         const Vec point = pointOf(spot);
         const double strayed = wobble > 0 ? wobble * noise.smooth(point * (1 / kWobbleSize)) : 0;

@@ -9,6 +9,15 @@ bool isDeclaration(const Line& line) {
     return line.word(0) == "material" || line.word(0) == "barrier" || line.word(0) == "theme";
 }
 
+std::vector<std::span<const Line>> cutIntoBlocks(std::span<const Line> lines) {
+    std::vector<std::span<const Line>> blocks;
+    for (auto head = lines.begin(); head != lines.end(); head += std::ssize(blocks.back())) {
+        if (!isDeclaration(*head)) head->fail("declare a material, a barrier or a theme first");
+        blocks.emplace_back(head, std::find_if(head + 1, lines.end(), isDeclaration));
+    }
+    return blocks;
+}
+
 template <class Value>
 void declare(std::map<std::string, Value>& table, const Line& head) {
     if (!table.try_emplace(head.word(1)).second) head.fail("that name is already taken");
@@ -28,19 +37,12 @@ Stylebook::Stylebook(const std::filesystem::path& content) : paintbox_(content) 
         std::ranges::move(readSource(file), std::back_inserter(lines));
 
     // Every name first, so that a block may use one that is declared after it.
-    std::vector<Block> blocks;
-    for (auto head = lines.cbegin(); head != lines.cend();) {
-        if (head->word(0) == "material")
-            declare(materials_, *head);
-        else if (head->word(0) == "barrier")
-            declare(barriers_, *head);
-        else if (head->word(0) == "theme")
-            declare(themes_, *head);
-        else
-            head->fail("declare a material, a barrier or a theme first");
-        const auto next = std::find_if(head + 1, lines.cend(), isDeclaration);
-        blocks.emplace_back(head, next);
-        head = next;
+    const std::vector<Block> blocks = cutIntoBlocks(lines);
+    for (const Block block : blocks) {
+        const Line& head = block.front();
+        if (head.word(0) == "material") declare(materials_, head);
+        if (head.word(0) == "barrier") declare(barriers_, head);
+        if (head.word(0) == "theme") declare(themes_, head);
     }
     for (const Block block : blocks) {
         const std::string &kind = block.front().word(0), &name = block.front().word(1);
