@@ -21,7 +21,7 @@ public:
     }
 
     Point getRatioPosition() const override { return Point{1, 1} * (float(width()) / 320); }
-    Point getRatioContent() const override { return Point{1, 1} * contentScale(); }
+    Point getRatioContent() const override { return getRatioPosition(); }
 
 private:
     float contentScale() const { return 640 / float(width()); }
