@@ -1,0 +1,86 @@
+#include "game/race/display/car_camera.h"
+
+#include <algorithm>
+
+#include "engine/director.h"
+#include "frw/dsp/screen.h"
+#include "frw/res/scroll.h"
+#include "game/race/car/base_car.h"
+
+namespace {
+
+constexpr float kWorldTexels = 3200;
+constexpr float kSweepTime = 4;
+
+}  // namespace
+
+CarCamera::CarCamera(BaseCar* car, float /*width*/, float /*height*/, float /*scale*/)
+    : target_(car) {
+    const Size screen = screenPixels();
+    start({screen.width / 320, screen.height / 480}, 240);
+}
+
+CarCamera::CarCamera(BaseCar* first, BaseCar* second, float /*width*/, float /*height*/,
+                     float /*scale*/)
+    : target_(first), destination_(second), sweeping_(second != nullptr) {
+    const Size screen = screenPixels();
+    const float tallScreenShift = std::max((screen.height - 1.5f * screen.width) * 0.25f, 0.0f);
+    start(frw::dsp::screen::getInstance()->getRatioPosition(), 240 + tallScreenShift);
+    if (!second) return;
+    ghost_ = colourQuad("CAMERA GHOST", {1, 1}, {.alpha = 0, .scrolled = true});
+    ghost_->pathPosition({first->position(), second->position()}, kSweepTime);
+}
+
+void CarCamera::start(Point ratio, float centreY) {
+    const Size screen = screenPixels();
+    const float world = kWorldTexels / engine::director().getContentScaleFactor();
+    x_ = {.ratio = ratio.x, .limit = world - screen.width};
+    y_ = {.ratio = ratio.y, .limit = world - screen.height};
+    x_.start(target_->position().x, 160);
+    y_.start(target_->position().y, centreY);
+    applyScroll();
+}
+
+void CarCamera::update(float dt) {
+    if (ghost_) updateGhost(dt);
+    if (!enabled_) return;
+
+    const Point followed = sweeping_ ? ghost_->position() : target_->position();
+    x_.follow(followed.x);
+    y_.follow(followed.y);
+    if (followed.x < 0 || followed.y < 0)
+        target_->position(std::max(followed.x, 0.0f), std::max(followed.y, 0.0f));
+    applyScroll();
+}
+
+void CarCamera::updateGhost(float dt) {
+    if (!ghost_->isPathPosition()) ghostEndPath();
+    if (sweeping_)
+        ghost_->update(dt);
+    else
+        ghost_ = nullptr;
+}
+
+void CarCamera::ghostEndPath() {
+    sweeping_ = false;
+    if (destination_) target_ = destination_;
+}
+
+void CarCamera::applyScroll() const {
+    frw::res::scroll::set(-x_.offset, -y_.offset);
+}
+
+void CarCamera::Axis::start(float followed, float designCentre) {
+    last = followed;
+    offset = accumulator = ratio * followed - ratio * designCentre;
+}
+
+void CarCamera::Axis::follow(float followed) {
+    const float change = (followed - std::exchange(last, followed)) * ratio;
+    if (change != 0) {
+        accumulator += change;
+        moves = accumulator >= 0 && accumulator <= limit;
+    }
+    if (moves) offset += change;
+    offset = std::max(std::min(offset, limit), 0.0f);
+}
