@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frw/text/language.h"
+
 namespace frw {
 
 /// A class of screen, by its width in pixels.
@@ -85,6 +87,7 @@ public:
     static float getVersionNumber();
 
     // The device.
+    static TextLanguage GetLanguage() { return currentTextLanguage(); }
     /// 1 for a screen wider than 2:3, else 0.
     static int GetScreenType();
     static DeviceType GetDeviceType();
