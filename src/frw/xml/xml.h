@@ -2,9 +2,12 @@
 
 #include <tinyxml.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "frw/core/types.h"
 
 // What the program adds to TinyXML.
 namespace frw::xml {
@@ -19,6 +22,8 @@ bool queryBool(const TiXmlElement& element, const char* name, bool& value);
 
 /// An attribute's text, empty when there is none.
 std::string attribute(const TiXmlElement& element, const char* name);
+/// The attribute "color", written as "red,green,blue".
+std::optional<Rgb8> colourAttribute(const TiXmlElement& element);
 /// The child elements of that name, in order. A null parent has none.
 std::vector<const TiXmlElement*> children(const TiXmlNode* parent, const char* name);
 
