@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <climits>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/temporary_directory.h"
+#include "frw/xml/helper.h"
+#include "frw/xml/wrapper.h"
+#include "frw/xml/xml.h"
+
+namespace {
+
+using frw::xml::XMLHelper;
+using frw::xml::XmlWrapper;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+TEST(Xml, ABufferIsReadToItsLengthWithEveryLineEndALineFeed) {
+    const std::string file = "<a><![CDATA[x\r\ny\rz\n]]></a><b/>";
+    TiXmlDocument document;
+    ASSERT_TRUE(frw::xml::parseBuffer(document, std::string_view(file).substr(0, 26)));
+    EXPECT_STREQ(document.RootElement()->FirstChild()->Value(), "x\ny\nz\n");
+    EXPECT_EQ(document.RootElement()->NextSiblingElement(), nullptr);
+    EXPECT_FALSE(frw::xml::parseBuffer(document, "<a>"));
+}
+
+TEST(Xml, FloatsAndBoolsAreReadOnlyWhenThere) {
+    TiXmlDocument document;
+    frw::xml::parseBuffer(document, R"(<a f="2.5" t="TRUE" y="yes"/>)");
+    const TiXmlElement& element = *document.RootElement();
+    float number = 7;
+    EXPECT_TRUE(frw::xml::queryFloat(element, "f", number));
+    EXPECT_EQ(number, 2.5f);
+    EXPECT_FALSE(frw::xml::queryFloat(element, "g", number));
+    EXPECT_EQ(number, 2.5f);
+
+    struct Case {
+        const char* name;
+        bool before, after;
+    };
+    for (auto [name, before, after] :
+         {Case{"t", false, true}, Case{"y", true, false}, Case{"none", true, true}}) {
+        bool value = before;
+        frw::xml::queryBool(element, name, value);
+        EXPECT_EQ(value, after) << name;
+    }
+}
+
+TEST(XmlLists, NumbersAreJoinedWithCommas) {
+    EXPECT_STREQ(XMLHelper::IntsToString(std::array{1, -2, 3}), "1,-2,3");
+    EXPECT_STREQ(XMLHelper::UIntsToString(std::array{4000000000u}), "4000000000");
+    EXPECT_STREQ(XMLHelper::FloatsToString(std::array{0.5f, -1.f}), "0.5000,-1.0000");
+    EXPECT_STREQ(XMLHelper::IntsToString({}), "");
+}
+
+TEST(XmlLists, AListNeverWritesPastItsBuffer) {
+    std::array<char, 12> buffer;
+    buffer.fill('#');
+    const char* text =
+        XMLHelper::IntsToString(std::array{1234, 5678, 9}, std::span(buffer).first(10));
+    EXPECT_EQ(text, buffer.data());
+    EXPECT_EQ(std::string(buffer.data(), buffer.size()), std::string("1234,5678\0##", 12));
+
+    // Far more than the shared buffer holds: only whole numbers, and room for the terminator.
+    const std::vector<float> many(500, -1000);
+    const std::string shared = XMLHelper::FloatsToString(many);
+    EXPECT_LT(shared.size(), XMLHelper::kBufferSize);
+    EXPECT_TRUE(shared.ends_with(",-1000.0000")) << shared;
+}
+
+TEST(XmlLists, WholeNumbersAreReadUpToTheFirstThatIsNot) {
+    struct Case {
+        const char* text;
+        int room;
+        std::vector<int> read;
+    };
+    const Case cases[] = {
+        {"7,0x10", 5, {7, 16}}, {"010, -3", 5, {8, -3}},       {"1,x,3", 5, {1}}, {"1;2", 5, {1}},
+        {"1,2,3", 2, {1, 2}},   {"99999999999", 1, {INT_MAX}}, {"", 5, {}},       {nullptr, 5, {}},
+        {"1", 0, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> values(c.room);
+        values.resize(XMLHelper::StringToInts(c.text, values));
+        EXPECT_EQ(values, c.read) << (c.text ? c.text : "null");
+    }
+    std::array<unsigned, 3> values{};
+    EXPECT_EQ(XMLHelper::StringToUInts("4294967295,5", values), 2);
+    EXPECT_THAT(values, ElementsAre(4294967295u, 5u, 0u));
+}
+
+TEST(XmlLists, FloatsAreWorkedOutFromLeftToRight) {
+    struct Case {
+        const char* text;
+        std::vector<float> read;
+    };
+    const Case cases[] = {
+        {"2*3,4", {6, 4}},          {"10 + 5", {15}}, {"1.5*2", {1.5f}}, {"8/2-1, 2", {3, 2}},
+        {"-1,-2.25", {-1, -2.25f}}, {"1 ,2", {1, 2}}, {"1,x", {1}},      {"", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> values(4);
+        values.resize(XMLHelper::StringToFloats(c.text, values));
+        EXPECT_EQ(values, c.read) << c.text;
+    }
+}
+
+TEST(XmlExchange, WhatIsWrittenIsReadBack) {
+    TiXmlElement element("record");
+    int whole = -5;
+    unsigned large = 4000000000u;
+    bool flag = true;
+    float real = 0.25f;
+    std::array ints{1, 2, 3};
+    std::array floats{0.5f, 1.5f};
+    std::array low{0.f, -1.f, 2.f};
+    std::array high{3.f, 4.f, 5.f};
+    const auto exchange = [&](bool write) {
+        XMLHelper::Exchange_Int(&element, "whole", whole, write);
+        XMLHelper::Exchange_UInt(&element, "large", large, write);
+        XMLHelper::Exchange_Bool(&element, "flag", flag, write);
+        XMLHelper::Exchange_Float(&element, "real", real, write);
+        EXPECT_EQ(XMLHelper::Exchange_Ints(&element, "ints", ints, write), 3);
+        EXPECT_EQ(XMLHelper::Exchange_Floats(&element, "floats", floats, write), 2);
+        EXPECT_EQ(XMLHelper::Exchange_BBox(&element, "box", low, high, write), 6);
+    };
+    exchange(true);
+    EXPECT_STREQ(element.Attribute("large"), "4000000000");
+    EXPECT_STREQ(element.Attribute("flag"), "true");
+    EXPECT_STREQ(element.Attribute("ints"), "1,2,3");
+    EXPECT_STREQ(element.Attribute("box"), "0.0000,-1.0000,2.0000,3.0000,4.0000,5.0000");
+
+    whole = 0;
+    large = 0;
+    flag = false;
+    real = 0;
+    ints = {};
+    floats = {};
+    low = {};
+    high = {};
+    exchange(false);
+    EXPECT_EQ(whole, -5);
+    EXPECT_EQ(large, 4000000000u);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(real, 0.25f);
+    EXPECT_THAT(ints, ElementsAre(1, 2, 3));
+    EXPECT_THAT(floats, ElementsAre(0.5f, 1.5f));
+    EXPECT_THAT(low, ElementsAre(0, -1, 2));
+    EXPECT_THAT(high, ElementsAre(3, 4, 5));
+}
+
+TEST(XmlExchange, WhatDoesNotReadLeavesTheValue) {
+    TiXmlElement element("record");
+    for (const char* text : {"1", "0", "true", "false", "yes", "TRUE"}) {
+        element.SetAttribute(text, text);
+    }
+    struct Case {
+        const char* name;
+        bool before, after;
+    };
+    for (auto [name, before, after] :
+         {Case{"1", false, true}, Case{"true", false, true}, Case{"0", true, false},
+          Case{"false", true, false}, Case{"yes", true, true}, Case{"TRUE", false, false},
+          Case{"missing", true, true}}) {
+        bool value = before;
+        XMLHelper::Exchange_Bool(&element, name, value, false);
+        EXPECT_EQ(value, after) << name;
+    }
+    float real = 3;
+    int whole = 4;
+    XMLHelper::Exchange_Float(&element, "missing", real, false);
+    XMLHelper::Exchange_Int(nullptr, "1", whole, false);
+    EXPECT_EQ(real, 3);
+    EXPECT_EQ(whole, 4);
+    std::array ints{9};
+    EXPECT_EQ(XMLHelper::Exchange_Ints(nullptr, "1", ints, true), 0);
+}
+
+TEST(XmlExchange, SubNodesAreFoundOrMade) {
+    TiXmlElement parent("parent");
+    EXPECT_EQ(XMLHelper::SubNode(&parent, "child", false), nullptr);
+    TiXmlElement* made = XMLHelper::SubNode(&parent, "child", true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(XMLHelper::SubNode(&parent, "child", false), made);
+    EXPECT_NE(XMLHelper::SubNode(&parent, "child", true), made);
+    EXPECT_EQ(XMLHelper::SubNode(nullptr, "child", true), nullptr);
+}
+
+TEST(XmlWrapperTest, ADocumentOnDiskAndItsTypedAttributes) {
+    const tools::TemporaryDirectory directory;
+    const auto write = [&](const char* name, const char* text) {
+        std::ofstream(directory.path() / name) << text;
+        return (directory.path() / name).string();
+    };
+    XmlWrapper wrapper;
+    EXPECT_FALSE(wrapper.load(write("empty.xml", "<?xml version=\"1.0\"?>").c_str(), true));
+    EXPECT_FALSE(wrapper.load((directory.path() / "missing.xml").c_str(), false));
+    ASSERT_TRUE(wrapper.load(
+        write("good.xml", R"(<root f="1.5" i="-3" s="text" b="True" t="true"/>)").c_str(), false));
+
+    const TiXmlElement* root = wrapper.root();
+    float f = 0;
+    int i = 0;
+    std::string s = "kept";
+    bool b = true, t = false;
+    EXPECT_EQ(XmlWrapper::getFloat(root, "f", &f), TIXML_SUCCESS);
+    EXPECT_EQ(XmlWrapper::getInt(root, "i", &i), TIXML_SUCCESS);
+    EXPECT_EQ(XmlWrapper::getString(root, "none", &s), TIXML_NO_ATTRIBUTE);
+    XmlWrapper::getBool(root, "b", &b);
+    XmlWrapper::getBool(root, "t", &t);
+    EXPECT_EQ(f, 1.5f);
+    EXPECT_EQ(i, -3);
+    EXPECT_EQ(s, "kept");
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(t);
+    EXPECT_EQ(XmlWrapper::getInt(root, "s", &i), TIXML_WRONG_TYPE);
+    EXPECT_EQ(i, -3);
+}
+
+}  // namespace
