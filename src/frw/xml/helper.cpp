@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <climits>
@@ -25,6 +26,7 @@ Buffer sharedBuffer;
 /// Joins the texts of the values with commas, leaving out whatever would not fit.
 template <class Value>
 int join(std::span<const Value> values, std::span<char> buffer, std::string_view form) {
+    if (buffer.empty()) return 0;
     size_t used = 0;
     int written = 0;
     for (const Value value : values) {
