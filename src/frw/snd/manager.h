@@ -124,4 +124,10 @@ private:
     callback::Subscription pauses_;
 };
 
+/// Plays the sound of an id, which may be given as an enumerator.
+template <class Id>
+void play(Id id) {
+    manager::getInstance()->play(static_cast<unsigned>(id));
+}
+
 }  // namespace frw::snd

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(Sounds, PlayedIdsAreHeardUntilTheyStop) {
     EXPECT_EQ(table_[0].path(), "/Sfx/beep.ogg");
-    sounds().play(Beep);
+    frw::snd::play(Beep);
     sounds().play(Theme);
     EXPECT_GT(level(kBeep), kHeard);
     EXPECT_GT(level(kTheme), kHeard);
