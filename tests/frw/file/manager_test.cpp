@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "engine/io/files.h"
@@ -188,6 +190,34 @@ TEST_F(Files, AFileSurvivesItsWriterBeingKilledMidWrite) {
     const std::string survivor = onDisk("save.bin").value_or("");
     EXPECT_TRUE(survivor == old || survivor == std::string(kBig, 'n')) << survivor.size();
     EXPECT_EQ(contentOf("save.bin").size(), survivor.size());
+}
+
+TEST_F(Files, AFullDiskLeavesTheOldFileAndSaysSo) {
+    const std::string old(1000, 'o');
+    store("save.bin", old);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        // The writer may not make files larger than 64 KiB, as if the disk were that full.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 << 10, 64 << 10};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string big(1 << 20, 'n');
+        Stream stream = manager::open("save.bin", "wb", {}, 1 << 20);
+        stream->write_buffer(big.data(), static_cast<int>(big.size()));
+        _exit(manager::close(std::move(stream)) ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the writer was told its file was stored";
+    EXPECT_EQ(onDisk("save.bin"), old);
+    // And nothing else is left behind.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator(engine::files().getWritablePath()))
+        ++files;
+    EXPECT_EQ(files, 1);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ namespace {
 using frw::math::random;
 using frw::math::UnicRandom;
 using testing::Each;
-using testing::ElementsAre;
 
 class Randomness : public testing::Test {
 protected:
