@@ -4,6 +4,7 @@
 #include <map>
 
 #include "frw/callback/subscription.h"
+#include "frw/ipt/manager.h"
 #include "frw/ipt/managerext.h"
 #include "support/framework_test.h"
 
@@ -207,6 +208,28 @@ TEST_F(Touches, GesturesCanBeSwitchedOff) {
     press({10, 10}, 0.0f);
     step(10);
     EXPECT_THAT(heardNow(), ElementsAre("began", "end", "tap", "began", "end"));
+}
+
+TEST_F(Touches, ACancelledTouchRaisesNothingMore) {
+    touchDown({10, 10});
+    engine().touch(engine::TouchPhase::Cancelled, 0, {10, 10});
+    step(10);
+    EXPECT_THAT(heardNow(), ElementsAre("began"));
+}
+
+TEST_F(Touches, ThePlainReceiverKnowsTapsOnlyAndKeepsItsTouches) {
+    const auto plain = make<frw::ipt::manager>();
+    stroke({{10, 10}, {200, 10}});
+    press({10, 10}, 2.5f);
+    press({10, 10}, 0.0f);
+    press({10, 10}, 0.0f);
+    step(10);
+    EXPECT_THAT(heardNow(), ElementsAre("began", "move", "end", "tap", "began", "end", "began",
+                                        "end", "tap", "began", "end", "tap"));
+    // Without swallowing, the recogniser hears them too.
+    plain->multitouch(false);
+    press({10, 10}, 0.0f);
+    EXPECT_THAT(heardNow(), ElementsAre("began", "began", "end", "tap", "end", "tap"));
 }
 
 /// The recogniser's own hooks.
