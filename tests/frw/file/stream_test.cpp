@@ -38,6 +38,7 @@ TEST(Streams, ScalarsAreLittleEndian) {
                           "0",
                           5)},
         {[](StreamFile& s) { s.write_field("abcdef", 4); }, std::string_view("abc\0", 4)},
+        {[](StreamFile& s) { s.write_field("abcdef", -1); }, ""},
     };
     for (const auto& [write, bytes] : cases) {
         StreamFile stream = writing();
