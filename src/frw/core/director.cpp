@@ -77,7 +77,7 @@ bool director::stepSwitch() {
             break;
         case State::Due: return switchScene();
         case State::Switched:
-            request_ = {};
+            request_ = {.type = TransitionType::None};
             state_ = State::Idle;
             break;
         case State::Idle: break;
@@ -108,6 +108,7 @@ Ref<scene> director::createScene(const SceneDefinition& definition) {
 void director::runFirstScene(std::string_view name) {
     const SceneDefinition* definition = findScene(name);
     if (!definition) return;
+    request_.type = TransitionType::None;
     state_ = State::Idle;
     engine::director().runWithScene(createScene(*definition));
 }
@@ -115,6 +116,7 @@ void director::runFirstScene(std::string_view name) {
 bool director::switchScene() {
     const SceneDefinition* definition = findScene(request_.name);
     if (!definition) return false;
+    // Before the scene is made, which may already ask for the next one.
     const Request request = request_;
     state_ = State::Switched;
 
@@ -152,7 +154,8 @@ void director::OnSocialSystemConnected() {
 void director::OnSocialSystemLeaderboardReportError(const char* first, const char* second,
                                                     int number) {
     Channel* channel = Channel::SocialLeaderboardReportError();
-    channel->strings = {first, second};
+    channel->strings.emplace_back(first ? first : "");
+    channel->strings.emplace_back(second ? second : "");
     channel->ints[0] = number;
     channel->run();
 }
@@ -163,7 +166,7 @@ void director::OnSocialSystemLeaderboardRank(int rank) {
 }
 
 void director::OnSocialSystemAchievementsEarnedError(const char* id) {
-    Channel::SocialAchievementError()->strings = {id};
+    Channel::SocialAchievementError()->strings.emplace_back(id ? id : "");
     Channel::SocialAchievementError()->run();
 }
 

@@ -44,6 +44,7 @@ void StreamFile::write_string(std::string_view text) {
 }
 
 void StreamFile::write_field(std::string_view text, int size) {
+    if (size <= 0) return;
     std::string field(text.substr(0, size - 1));
     field.resize(size);
     write_buffer(field.data(), size);

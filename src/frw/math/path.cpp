@@ -38,6 +38,10 @@ bool path<T>::run() {
 template <class T>
 T path<T>::update(float dt, float* progress) {
     if (state_ == State::Running) return time_ == 0 ? keys_.back().value : advance(dt, progress);
+    if (state_ == State::Prepared) {
+        index_ = 0;
+        clock_ = 0;
+    }
     if (state_ != State::Finished) return firstKey();
     if (progress) *progress = 0;
     return last_;

@@ -27,17 +27,17 @@ void manager::registerListener(std::string_view name, listener* receiver) {
 }
 
 void manager::unRegisterListener(const listener* receiver) {
-    const auto found =
-        std::ranges::find(listeners_, receiver, [](auto& row) { return row.second; });
+    const auto found = std::ranges::find(listeners_, receiver, &Names::value_type::second);
     if (found != listeners_.end()) listeners_.erase(found);
-    dropMessagesFor(receiver);
+    dropMessagesIfGone(receiver);
 }
 
 void manager::unRegisterListener(std::string_view name) {
     const auto found = listeners_.find(name);
     if (found == listeners_.end()) return;
-    dropMessagesFor(found->second);
+    const listener* receiver = found->second;
     listeners_.erase(found);
+    dropMessagesIfGone(receiver);
 }
 
 listener* manager::findListener(std::string_view name) const {
@@ -63,7 +63,10 @@ void manager::clear() {
     listeners_.clear();
 }
 
-void manager::dropMessagesFor(const listener* receiver) {
+void manager::dropMessagesIfGone(const listener* receiver) {
+    // Its messages would otherwise reach a listener that may be gone by the next delivery.
+    if (std::ranges::find(listeners_, receiver, &Names::value_type::second) != listeners_.end())
+        return;
     std::erase_if(queue_, [=](const tosend& message) { return message.receiver == receiver; });
 }
 

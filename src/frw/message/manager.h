@@ -21,7 +21,7 @@ public:
 
     /// A name keeps its first listener.
     void registerListener(std::string_view name, listener* receiver);
-    /// Each frees one name, and drops the messages that are queued for its listener.
+    /// Each frees one name. A listener left without a name loses the messages queued for it.
     void unRegisterListener(const listener* receiver);
     void unRegisterListener(std::string_view name);
     /// Null when the name is free.
@@ -41,9 +41,11 @@ private:
         unsigned id;
     };
 
-    void dropMessagesFor(const listener* receiver);
+    using Names = std::map<std::string, listener*, std::less<>>;
 
-    std::map<std::string, listener*, std::less<>> listeners_;
+    void dropMessagesIfGone(const listener* receiver);
+
+    Names listeners_;
     std::deque<tosend> queue_;
 };
 
