@@ -32,7 +32,7 @@ std::string progressFile(std::initializer_list<int32_t> shown,
     return bytes;
 }
 
-class ProgressFiles : public test::StageTest {
+class ProgressFiles : public test::SceneTest {
 protected:
     ~ProgressFiles() override {
         achievements::finalize();

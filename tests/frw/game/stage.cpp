@@ -62,7 +62,7 @@ void paintSkin(Canvas& canvas, const Frame& f) {
     canvas.fill(f.x + 2, f.y + 2, f.width - 4, 1, kNavyLight);
     canvas.fill(f.x + 1, f.y + f.height - 2, f.width - 2, 1, kGoldDark);
     // The well that the icon sits in.
-    canvas.panel({"", f.x + 4, f.y + 3, f.height - 6, f.height - 6}, kNavyLight, kGoldDark);
+    canvas.panel({"", f.x + 7, f.y + 1, f.height - 2, f.height - 2}, kNavyLight, kGoldDark);
 }
 
 void paintTrophy(Canvas& canvas, const Frame& f, Rgba8 cup, Rgba8 shade) {
@@ -103,7 +103,7 @@ void paintLogo(Canvas& canvas, const Frame& f) {
 
 }  // namespace
 
-std::string StageTest::fixtureSheet() {
+std::string SceneTest::fixtureSheet() {
     const std::vector<Frame> frames{{"Skin_Ach_InGame", 0, 0, 148, 24},
                                     {"Ach01", 0, 26, 20, 20},
                                     {"Ach02", 22, 26, 20, 20},

@@ -12,10 +12,11 @@
 namespace test {
 
 /// The game's package, its texts, and one scene that holds whatever a test pushes.
-class StageTest : public FrameworkTest {
+class SceneTest : public FrameworkTest {
 protected:
-    explicit StageTest(Size surface = {640, 960}) : FrameworkTest(surface, kStages) {
+    explicit SceneTest(Size surface = {640, 960}) : FrameworkTest(surface, kStages) {
         useGamePackage();
+        frw::file::manager::setResourceDirectory("iphone");
         frw::text::manager::getInstance()->load("common/texts.xml");
     }
 
