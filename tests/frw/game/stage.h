@@ -16,8 +16,13 @@ class SceneTest : public FrameworkTest {
 protected:
     explicit SceneTest(Size surface = {640, 960}) : FrameworkTest(surface, kStages) {
         useGamePackage();
-        frw::file::manager::setResourceDirectory("iphone");
-        frw::text::manager::getInstance()->load("common/texts.xml");
+        readGame();
+    }
+
+    /// On another surface, with no scene yet.
+    void restart(Size surface) {
+        restartFramework(surface);
+        readGame();
     }
 
     /// Runs from its first use on.
@@ -48,6 +53,11 @@ protected:
     std::string fixtureSheet();
 
 private:
+    static void readGame() {
+        frw::file::manager::setResourceDirectory("iphone");
+        frw::text::manager::getInstance()->load("common/texts.xml");
+    }
+
     static constexpr frw::core::SceneDefinition kStages[] = {
         {"Stage", [] { return make<frw::core::scene>("Stage"); }}, {}};
 };
