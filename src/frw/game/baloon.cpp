@@ -50,6 +50,8 @@ baloon::baloon(res::managerBatch* batch, const char* frame, const char* iconFile
 void baloon::makeBalloon(res::managerBatch* batch, const char* frame, float pulseTime, bool loop,
                          float timeToLive) {
     timeToLive_ = timeToLive;
+    pulseTime_ = pulseTime;
+    pulseLoops_ = loop;
     sprite_ = res::manager::createSpriteByFrame(frame ? frame : "", frame ? frame : "");
     if (!sprite_) return;
     if (batch) batch->push(sprite_.get());
@@ -121,6 +123,12 @@ bool baloon::isHide() const {
 
 void baloon::flip() {
     if (sprite_) sprite_->flipx(!sprite_->isflipx());
+}
+
+void baloon::scale(float factor) {
+    if (!sprite_) return;
+    sprite_->scale(factor);
+    sprite_->pathScalePulse(pulseTime_, pulseLoops_);
 }
 
 void baloon::showText(std::string_view plain) {

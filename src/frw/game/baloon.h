@@ -46,6 +46,8 @@ public:
     virtual void destroy() { removed_ = true; }
     /// Mirrors the balloon, not what it carries.
     virtual void flip();
+    /// The balloon's size, from which it swells when it pulses; what it carries follows.
+    void scale(float factor);
 
     res::sprite* balloon() const { return sprite_.get(); }
     res::sprite* icon() const { return icon_.get(); }
@@ -64,6 +66,8 @@ private:
     Owned<res::sprite> icon_;
     Owned<res::font> label_;
     float timeToLive_ = 0;
+    float pulseTime_ = 0;
+    bool pulseLoops_ = false;
     bool removed_ = false;
 };
 

@@ -22,6 +22,7 @@ constexpr Rgba8 kCream{255, 250, 232, 255};
 constexpr Rgba8 kInk{40, 36, 44, 255};
 constexpr Rgba8 kRed{214, 58, 52, 255};
 constexpr Rgba8 kTeal{72, 196, 180, 255};
+constexpr Rgba8 kGreen{72, 170, 72, 255};
 
 struct Frame {
     std::string name;
@@ -88,8 +89,8 @@ void paintBalloon(Canvas& canvas, const Frame& f) {
     const int body = f.height - 6;
     canvas.panel({"", f.x, f.y, f.width, body}, kCream, kInk);
     for (int row = 0; row < 6; ++row) {
-        canvas.fill(f.x + 6, f.y + body - 1 + row, 6 - row, 1, kInk);
-        if (row < 4) canvas.fill(f.x + 7, f.y + body - 1 + row, 4 - row, 1, kCream);
+        canvas.fill(f.x + 10, f.y + body - 1 + row, 6 - row, 1, kInk);
+        if (row < 4) canvas.fill(f.x + 11, f.y + body - 1 + row, 4 - row, 1, kCream);
     }
 }
 
@@ -101,20 +102,37 @@ void paintLogo(Canvas& canvas, const Frame& f) {
     }
 }
 
+/// A square key with a tick or a cross.
+void paintKey(Canvas& canvas, const Frame& f, Rgba8 colour, bool tick) {
+    canvas.panel(f, colour, kInk);
+    canvas.fill(f.x + 1, f.y + f.height - 3, f.width - 2, 2, kInk);
+    for (int i = 0; i < 12; ++i) {
+        if (tick) {
+            const int y = i < 4 ? 11 + i : 18 - i;
+            canvas.fill(f.x + 5 + i, f.y + y - 2, 2, 2, kCream);
+        } else {
+            canvas.fill(f.x + 6 + i, f.y + 4 + i, 2, 2, kCream);
+            canvas.fill(f.x + 17 - i, f.y + 4 + i, 2, 2, kCream);
+        }
+    }
+}
+
 }  // namespace
 
 std::string SceneTest::fixtureSheet() {
-    const std::vector<Frame> frames{{"Skin_Ach_InGame", 0, 0, 148, 24},
-                                    {"Ach01", 0, 26, 20, 20},
-                                    {"Ach02", 22, 26, 20, 20},
-                                    {"Tip", 44, 26, 40, 28},
-                                    {"Logo", 86, 26, 40, 20}};
-    Canvas canvas(160, 64);
+    const std::vector<Frame> frames{
+        {"Skin_Ach_InGame", 0, 0, 148, 24}, {"Ach01", 0, 26, 20, 20},
+        {"Ach02", 22, 26, 20, 20},          {"Tip", 0, 82, 64, 32},
+        {"Logo", 86, 26, 40, 20},           {"Confirm", 128, 26, 24, 24},
+        {"Exit_and_No", 0, 56, 24, 24}};
+    Canvas canvas(160, 116);
     paintSkin(canvas, frames[0]);
     paintTrophy(canvas, frames[1], kGold, kGoldDark);
     paintTrophy(canvas, frames[2], kTeal, kNavyLight);
     paintBalloon(canvas, frames[3]);
     paintLogo(canvas, frames[4]);
+    paintKey(canvas, frames[5], kGreen, true);
+    paintKey(canvas, frames[6], kRed, false);
 
     std::string plist =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"

@@ -48,8 +48,8 @@ protected:
     }
 
     /// A small sheet of our own, for frames that the game's art does not have yet: the banner's
-    /// skin "Skin_Ach_InGame", its icons "Ach01" and "Ach02", a speech balloon "Tip" and a picture
-    /// "Logo". Answers the path of its property list.
+    /// skin "Skin_Ach_InGame", its icons "Ach01" and "Ach02", a speech balloon "Tip", a picture
+    /// "Logo" and the keys "Confirm" and "Exit_and_No". Answers the path of its property list.
     std::string fixtureSheet();
 
 private:
