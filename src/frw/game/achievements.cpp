@@ -60,13 +60,8 @@ achievements::achievements(const char* fontPath, const char* sheetPlist, const c
         addSpriteDataSheet(sheet);
         sheet_ = sheet;
     }
-    if (hasFrameNames_) skin_ = createSpriteByFrame("SKIN", frameNames_[count_]);
-    if (skin_) {
-        skin_->scale(scale_);
-        skin_->priority(kSkinPriority);
-        skin_->alpha(0);
-        push(skin_.get());
-    }
+    if (hasFrameNames_)
+        skin_ = bannerPart(createSpriteByFrame("SKIN", frameNames_[count_]), kSkinPriority);
     makeLabel(fontPath);
 }
 
@@ -80,20 +75,9 @@ achievements::achievements(const char* fontPath, const char* skinFile, const cha
     const auto chosen = [small](const char* large, const char* sd) {
         return std::string_view(small && sd ? sd : large ? large : "");
     };
-    skin_ = res::sprite::create(chosen(skinFile, skinFileSD), "SKIN");
-    if (skin_) {
-        skin_->scale(scale_);
-        skin_->priority(kSkinPriority);
-        skin_->alpha(0);
-        push(skin_.get());
-    }
-    icon_ = res::sprite::create(chosen(iconFile, iconFileSD), "Sprite achievements");
-    if (icon_) {
-        icon_->scale(scale_);
-        icon_->priority(kIconPriority);
-        icon_->alpha(0);
-        push(icon_.get());
-    }
+    skin_ = bannerPart(res::sprite::create(chosen(skinFile, skinFileSD), "SKIN"), kSkinPriority);
+    icon_ = bannerPart(res::sprite::create(chosen(iconFile, iconFileSD), "Sprite achievements"),
+                       kIconPriority);
     makeLabel(fontPath);
 }
 
@@ -120,7 +104,8 @@ void achievements::join() {
 }
 
 void achievements::makeLabel(const char* fontPath) {
-    const float width = skin_ ? skin_->size().width - kLabelMargin : 0;
+    // A skin narrower than the margin leaves a label that never wraps.
+    const float width = skin_ ? std::max(0.f, skin_->size().width - kLabelMargin) : 0;
     Ref<res::font> made =
         res::font::create(fontPath ? fontPath : "", res::FontAlign::Centre, width);
     if (!made) return;
@@ -260,11 +245,17 @@ void achievements::ForceShowAchievements() {
 // The banner.
 
 void achievements::createSpriteAchievementsByFrame(const char* frame) {
-    icon_ = createSpriteByFrame("Sprite achievements", frame ? frame : "");
-    if (!icon_) return;
-    icon_->scale(scale_);
-    icon_->priority(kIconPriority);
-    push(icon_.get());
+    icon_ =
+        bannerPart(createSpriteByFrame("Sprite achievements", frame ? frame : ""), kIconPriority);
+}
+
+Ref<res::sprite> achievements::bannerPart(Ref<res::sprite> part, int priority) {
+    if (!part) return part;
+    part->scale(scale_);
+    part->priority(priority);
+    part->alpha(0);
+    push(part.get());
+    return part;
 }
 
 void achievements::ShowAchievement(int index, double /*percent*/, bool save) {

@@ -133,6 +133,8 @@ private:
     void start(const AchievementInfo* table, const int* textIds, int count, float scale);
     void join();
     void makeLabel(const char* fontPath);
+    /// Scaled, hidden and pushed.
+    Ref<res::sprite> bannerPart(Ref<res::sprite> part, int priority);
     /// Clamps each value to its threshold, and notes which are complete. With `reached`, also
     /// gives the first complete one that has not been announced.
     void scan(int* reached = nullptr);

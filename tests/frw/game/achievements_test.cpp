@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/pictures.h"
@@ -65,14 +66,6 @@ protected:
             ids.push_back(std::get<std::string>(call.arguments[0]));
         return ids;
     }
-    template <class Condition>
-    int framesUntil(Condition condition) {
-        for (int frames = 1; frames < 300; ++frames) {
-            step();
-            if (condition()) return frames;
-        }
-        return -1;
-    }
     /// The banner's design y, of the skin's centre.
     float bannerY() { return store().skin()->position().y; }
 };
@@ -134,32 +127,30 @@ TEST_F(Banner, AnAchievementAlreadyShownIsNotAnnouncedAgain) {
     EXPECT_TRUE(store().isBannerIdle());
 }
 
-TEST_F(Banner, IsDrawnAtTheTopOfTheScreen) {
-    store().progress(0) = 1;
-    hold();
-    step(20);
-    const engine::Image picture = snapshot("achievement_banner");
-    // The skin spans 296 of the 320 units, and the banner rests against the top edge.
-    const Rect inked = test::inkedArea(picture);
-    EXPECT_NEAR(inked.minX(), 12 * 2, 2);
-    EXPECT_NEAR(inked.maxX(), 308 * 2, 2);
-    EXPECT_NEAR(inked.minY(), 0, 2);
-    EXPECT_NEAR(inked.maxY(), 48 * 2, 2);
-}
-
-class TabletBanner : public Banner {
+class BannerOnScreen : public Banner, public testing::WithParamInterface<Size> {
 protected:
-    TabletBanner() : Banner({768, 1024}) {}
+    BannerOnScreen() : Banner(GetParam()) {}
 };
 
-TEST_F(TabletBanner, IsDrawnAtTheTopOfTheScreen) {
+TEST_P(BannerOnScreen, IsDrawnAgainstTheTopEdge) {
     store().progress(2) = 3;
     hold();
     step(20);
     EXPECT_THAT(submitted(), testing::ElementsAre("ach.games"));
-    const Rect inked = test::inkedArea(snapshot("achievement_banner_tablet"));
+    const Size surface = GetParam();
+    const engine::Image picture =
+        snapshot(fmt::format("achievement_banner_{}x{}", surface.width, surface.height));
+    // The skin spans 296 of the 320 units across, and is 48 high.
+    const float unit = surface.width / 320;
+    const Rect inked = test::inkedArea(picture);
+    EXPECT_NEAR(inked.minX(), 12 * unit, 2);
+    EXPECT_NEAR(inked.maxX(), 308 * unit, 2);
     EXPECT_NEAR(inked.minY(), 0, 2);
-    EXPECT_NEAR(inked.size.width, 296 * 768 / 320.f, 3);
+    EXPECT_NEAR(inked.maxY(), 48 * unit, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, BannerOnScreen,
+                         testing::Values(Size{320, 480}, Size{640, 960}, Size{720, 1280},
+                                         Size{768, 1024}));
 
 }  // namespace

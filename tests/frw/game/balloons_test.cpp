@@ -32,15 +32,6 @@ protected:
     baloonmanager& balloons() { return *baloonmanager::getInstance(); }
     frw::res::managerBatch* batch() const { return batch_.get(); }
 
-    template <class Condition>
-    int framesUntil(Condition condition) {
-        for (int frames = 1; frames < 1000; ++frames) {
-            step();
-            if (condition()) return frames;
-        }
-        return -1;
-    }
-
     Ref<frw::res::manager> layer_ = make<frw::res::manager>("tips");
     Ref<frw::res::managerBatch> batch_;
 };

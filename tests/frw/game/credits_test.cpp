@@ -90,8 +90,7 @@ TEST_F(Credits, AreDoneWhenTheLastItemHasRolledOff) {
     shown->show(1);
     const auto& last = *shown->items().back();
     const float gone = -last.line()->size().height * 4;
-    int frames = 0;
-    while (!shown->done() && frames < 3000) step(), ++frames;
+    ASSERT_GT(framesUntil([&] { return shown->done(); }), 0);
     EXPECT_LT(last.element().position().y, gone);
     EXPECT_GT(last.element().position().y, gone - 2);
 

@@ -31,6 +31,16 @@ protected:
         return *director().runningScene();
     }
 
+    /// Steps until the condition holds, and answers how many frames that took; -1 for never.
+    template <class Condition>
+    int framesUntil(Condition condition) {
+        for (int frames = 1; frames < 3000; ++frames) {
+            step();
+            if (condition()) return frames;
+        }
+        return -1;
+    }
+
     /// The bytes of a file in the writable directory; empty when there is none.
     std::string cacheFile(const std::string& name) const {
         std::ifstream in(directory_.path() / "cache" / name, std::ios::binary);
