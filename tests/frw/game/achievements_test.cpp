@@ -111,6 +111,23 @@ TEST_F(Banner, SlidesInHoldsAndSlidesOutThenAnnouncesTheNext) {
     EXPECT_EQ(store().label()->getString(), "You paid\nWyndmoor a visit!");
 }
 
+TEST_F(Banner, StopsWhenTheSceneThatHeldItGoesAndGoesOnInTheNext) {
+    store().progress(0) = 1;
+    hold();
+    step(5);
+    director().setNextScene("Stage", frw::core::director::TransitionType::None);
+    step(5);
+    EXPECT_EQ(store().getScene(), nullptr);
+    const float stoppedAt = bannerY();
+    step(200);
+    EXPECT_EQ(bannerY(), stoppedAt);
+
+    store().progress(2) = 3;
+    hold();
+    step(200);
+    EXPECT_THAT(submitted(), testing::ElementsAre("ach.fan", "ach.games"));
+}
+
 TEST_F(Banner, AnAchievementAlreadyShownIsNotAnnouncedAgain) {
     std::string file("QZT \0\3", 6);
     file += test::int32s({1});

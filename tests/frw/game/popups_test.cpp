@@ -52,6 +52,18 @@ TEST_F(Popups, RiseByTheirSpeedFadeAndGoWhenTheFadeEnds) {
     EXPECT_EQ(popups().count(), 0u);
 }
 
+TEST_F(Popups, OutliveTheSceneThatHeldThem) {
+    stage().push(&popups());
+    popups().addPopupText("fonts/menu.fnt", 10, 160, 200, 60);
+    step(5);
+    director().setNextScene("Stage", frw::core::director::TransitionType::None);
+    step(5);  // the old scene lets go of the layer
+    EXPECT_EQ(popups().getScene(), nullptr);
+    EXPECT_EQ(popups().count(), 1u);
+    step(25);
+    EXPECT_EQ(popups().count(), 0u);
+}
+
 TEST_F(Popups, FollowTheScroll) {
     const auto* shown = popups().addPopupText("fonts/menu.fnt", 10, 160, 200, 0);
     const Point before = shown->label()->screenPosition();
