@@ -92,6 +92,17 @@ TEST_F(ProgressFiles, AStoredFileIsReadBackAndClampedToTheThresholds) {
     EXPECT_EQ(cacheFile("achievements"), progressFile({1, 0, 0}, {1, 5, 2}));
 }
 
+TEST_F(ProgressFiles, CompleteAchievementsCanBeSubmittedOnceAndShownAllAtOnce) {
+    writeCacheFile("achievements", progressFile({0, 1, 0}, {1, 5, 3}));
+    store().ApplyChanges();
+    store().ApplyChanges();
+    EXPECT_THAT(submitted("SocialSystem_AchievementsSubmit"),
+                testing::ElementsAre("ach.first", "ach.five", "ach.three"));
+
+    store().ForceShowAchievements();
+    EXPECT_EQ(cacheFile("achievements"), progressFile({1, 1, 1}, {1, 5, 3}));
+}
+
 TEST_F(ProgressFiles, AForeignOrShortProgressFileIsReplacedByAnEmptyOne) {
     const std::string good = progressFile({1}, {1, 2});
     std::string otherMagic = good, otherVersion = good;
