@@ -1,7 +1,6 @@
 #include "frw/game/achievements.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "frw/core/error.h"
 #include "frw/dsp/screen.h"
@@ -86,9 +85,9 @@ void achievements::start(const AchievementInfo* table, const int* textIds, int c
     textIds_ = textIds;
     count_ = std::clamp(count, 0, kMostAchievements);
     scale_ = scale;
-    if (instance_ && instance_ != this) logLine("frw::game::achievements: a second store");
-    instance_ = this;
-    retain();  // the store keeps itself until `finalize`
+    // The store keeps itself until `finalize`, or until another takes its place.
+    retain();
+    if (achievements* earlier = std::exchange(instance_, this)) earlier->release();
     if (Load())
         Init();
     else

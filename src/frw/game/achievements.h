@@ -29,7 +29,7 @@ struct AchievementInfo {
 /// Submissions that the service refuses are kept and handed in again at the next sign-in.
 ///
 /// There is one store: the last one made (with `make`) is the instance, and it keeps itself
-/// alive until `finalize`, whoever else lets go of it.
+/// alive, whoever else lets go of it, until `finalize` or until a newer one takes its place.
 class achievements : public res::manager, public callback::listener {
 public:
     static constexpr int kMostAchievements = 64;
@@ -104,6 +104,8 @@ public:
     float baseHeight = 0;
 
     bool isBannerIdle() const { return state_ == Banner::Idle; }
+    /// The achievement on the banner, or last on it.
+    int current() const { return current_; }
 
 protected:
     // Hooks for the game; the store itself does nothing in them.
