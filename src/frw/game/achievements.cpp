@@ -7,6 +7,7 @@
 #include "frw/file/manager.h"
 #include "frw/game/unsent_achievements.h"
 #include "frw/platform/platform.h"
+#include "frw/snd/manager.h"
 #include "frw/text/manager.h"
 
 namespace frw::game {
@@ -280,6 +281,14 @@ void achievements::ShowAchievement(int index, double /*percent*/, bool save) {
     placeBanner(-skinHeight() * scale_);
     onSoundUnlock();
     pauseMusic();
+}
+
+void achievements::pauseMusic() {
+    snd::manager::getInstance()->pauseCurrentMusic();
+}
+
+void achievements::resumeMusic() {
+    snd::manager::getInstance()->resumeCurrentMusic();
 }
 
 void achievements::ShowAchievement(const char* id, double percent, bool save) {

@@ -119,9 +119,9 @@ protected:
     /// A banner is about to be placed: the moment to lay it out.
     virtual void onShowedAchievement() {}
     virtual void onHiddenAchievement() {}
-    /// The current music is silenced while a banner shows. A game that has music gives both.
-    virtual void pauseMusic() {}
-    virtual void resumeMusic() {}
+    /// The current music is silenced while a banner shows.
+    virtual void pauseMusic();
+    virtual void resumeMusic();
 
 private:
     enum class Banner { Idle, SlidingIn, Holding, SlidingOut };
