@@ -82,22 +82,35 @@ TEST_F(Mixing, PitchAndTheClipsOwnRateSetThePeriod) {
 }
 
 TEST_F(Mixing, AClipEndsOnItsLastSampleAndALoopJoinsWithoutAGap) {
-    constexpr size_t kLength = 88 * kPeriod;
-    const auto sound = loadTone(kLength);
-    play(*sound);
-    EXPECT_GT(loudest(pull(kLength - 1)), 16000);
-    EXPECT_EQ(speaker_.countInstances(*sound), 1);
-    pull(1);
-    EXPECT_EQ(speaker_.countInstances(*sound), 0);
-    EXPECT_EQ(loudest(pull(100)), 0);
+    struct Case {
+        size_t periods;  // more than three seconds' worth are decoded as they play
+        float pitch;
+    };
+    for (const Case c : {Case{88, 1}, Case{88, 1.5f}, Case{1500, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.periods << " periods at " << c.pitch);
+        const size_t length = c.periods * kPeriod;
+        const auto sound = loadTone(length);
+        if (c.pitch == 1) {
+            play(*sound);
+            EXPECT_GT(loudest(pull(length - 1)), 16000);
+            EXPECT_EQ(speaker_.countInstances(*sound), 1);
+            pull(1);
+            EXPECT_EQ(speaker_.countInstances(*sound), 0);
+            EXPECT_EQ(loudest(pull(100)), 0);
+        }
 
-    sound->setLoop(true);
-    play(*sound);
-    const Samples looped = pull(3 * kLength);
-    const std::vector<size_t> edges = risingEdges(looped);
-    for (size_t i = 1; i < edges.size(); ++i)
-        ASSERT_NEAR(edges[i] - edges[i - 1], kPeriod, 1) << "near sample " << edges[i];
-    EXPECT_TRUE(std::equal(looped.begin(), looped.begin() + 2 * kLength, looped.begin() + kLength));
+        sound->setLoop(true);
+        play(*sound).setPitch(c.pitch);
+        const Samples looped = pull(3 * length);
+        const std::vector<size_t> edges = risingEdges(looped);
+        for (size_t i = 1; i < edges.size(); ++i)
+            ASSERT_NEAR(double(edges[i] - edges[i - 1]), kPeriod / c.pitch, 1)
+                << "near sample " << edges[i];
+        if (c.pitch == 1) {
+            EXPECT_TRUE(std::equal(looped.begin(), looped.end() - length, looped.begin() + length));
+        }
+        speaker_.stopAll();
+    }
 }
 
 TEST_F(Mixing, SaturatesInsteadOfWrappingAround) {
