@@ -191,6 +191,7 @@ TEST_F(Showcase, EveryTransitionHalfWayBetweenTwoRealScenes) {
             EXPECT_GT(differingPixels(halfWay, last), 1000);
         }
     }
+    EXPECT_EQ(log_, "") << "the game's art loads without a complaint";
 }
 
 }  // namespace

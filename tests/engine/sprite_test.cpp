@@ -26,6 +26,8 @@ protected:
                 <key>width</key><integer>4</integer><key>height</key><integer>4</integer></dict>
               <key>corner</key><dict>
                 <key>width</key><integer>2</integer><key>height</key><integer>2</integer></dict>
+              <key>outside</key><dict><key>x</key><integer>6</integer>
+                <key>width</key><integer>4</integer><key>height</key><integer>2</integer></dict>
             </dict></dict></plist>)");
         ASSERT_TRUE(spriteFrameCache().addSheet("art/sheet.plist"));
     }
@@ -36,6 +38,14 @@ protected:
         return sprite;
     }
 };
+
+TEST_F(Sprites, OfASheetAreOnlyThoseWithinItsImage) {
+    loadSheet();
+    EXPECT_NE(spriteFrameCache().find("inner"), nullptr);
+    EXPECT_EQ(spriteFrameCache().find("outside"), nullptr);
+    EXPECT_THAT(
+        log_, testing::AllOf(testing::HasSubstr("outside"), testing::HasSubstr("art/sheet.plist")));
+}
 
 TEST_F(Sprites, AreUprightTurnClockwiseAndFlip) {
     const auto sprite = addSprite(quarters());
