@@ -125,6 +125,25 @@ TEST_F(Sprites, NeverShowANeighbouringFrame) {
     }
 }
 
+TEST_F(Sprites, AProgressTimerNeverShowsANeighbouringFrame) {
+    loadSheet();
+    const auto sprite = make<Sprite>();
+    sprite->initWithSpriteFrame(spriteFrameCache().find("inner"));
+    const auto timer = add<ProgressTimer>();
+    timer->initWithSprite(sprite);
+    timer->setPercentage(70);
+    for (int i = 0; i < 200; ++i) {
+        const auto n = static_cast<float>(i);
+        timer->setType(i % 2 ? ProgressTimer::Type::Radial : ProgressTimer::Type::Bar);
+        sprite->getTexture()->setSampling(i % 4 == 3 ? Sampling::Linear : Sampling::Nearest);
+        timer->setScale(0.3f + n / 10);
+        timer->setRotation(i % 3 ? n * 7.3f : 0);
+        timer->setPosition(kMiddle + Point{n / 16, n / 32});
+        const Image image = snapshot();
+        ASSERT_EQ(count(image, kGreenPixel) + count(image, kNothing), 100 * 100) << i;
+    }
+}
+
 TEST_F(Sprites, LookTheSameAfterTheContextIsLost) {
     addSprite(quarters())->setScale(30);
     const Image before = snapshot();
