@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <stb_image_write.h>
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/action.h"
@@ -150,6 +151,28 @@ TEST_F(Sprites, LookTheSameAfterTheContextIsLost) {
     loseContext();
     EXPECT_TRUE(snapshot() == before);
     EXPECT_EQ(count(before, kRedPixel), 30 * 30);
+}
+
+TEST_F(Sprites, TellAnImagesFormatFromItsContent) {
+    const Image blue = solidImage(8, 8, kBluePixel);
+    std::string jpeg;
+    stbi_write_jpg_to_func(
+        [](void* to, void* data, int size) {
+            static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
+        },
+        &jpeg, blue.width, blue.height, 4, blue.pixels.data(), 95);
+    writePackageFile("track", jpeg);
+    writePackageFile("picture.jpg", solidImage(8, 8, kGreenPixel).encodePng());
+    writePackageFile("words.png", "a picture of a car");
+
+    const auto fromJpeg = add<Sprite>();
+    ASSERT_TRUE(fromJpeg->initWithFile("track"));
+    fromJpeg->setScale(4);
+    const Rgba8 pixel = snapshot().at(50, 50);
+    EXPECT_TRUE(pixel.b > 240 && pixel.r < 16 && pixel.g < 16) << testing::PrintToString(pixel);
+    EXPECT_TRUE(add<Sprite>()->initWithFile("picture.jpg"));
+    EXPECT_FALSE(add<Sprite>()->initWithFile("words.png"));
+    EXPECT_THAT(log_, testing::HasSubstr("words.png"));
 }
 
 TEST_F(Sprites, AnUnusedTextureGoesSoThatItsPathCanHoldAnotherPicture) {
