@@ -112,36 +112,30 @@ TEST_F(Sprites, OfOneTextureShareADrawCallInOrOutOfABatch) {
     EXPECT_EQ(renderer().drawCalls(), 3);
 }
 
-TEST_F(Sprites, NeverShowANeighbouringFrame) {
+TEST_F(Sprites, NeverShowANeighbouringFrameAndNeitherDoProgressTimers) {
     loadSheet();
     const auto sprite = addFrame("inner");
-    for (int i = 0; i < 200; ++i) {
-        const auto n = static_cast<float>(i);
-        sprite->getTexture()->setSampling(i % 4 == 3 ? Sampling::Linear : Sampling::Nearest);
-        sprite->setScale(0.3f + n / 10);
-        sprite->setRotation(i % 2 ? n * 7.3f : 0);
-        sprite->setPosition(kMiddle + Point{n / 16, n / 32});
-        const Image image = snapshot();
-        ASSERT_EQ(count(image, kGreenPixel) + count(image, kNothing), 100 * 100) << i;
-    }
-}
-
-TEST_F(Sprites, AProgressTimerNeverShowsANeighbouringFrame) {
-    loadSheet();
-    const auto sprite = make<Sprite>();
-    sprite->initWithSpriteFrame(spriteFrameCache().find("inner"));
     const auto timer = add<ProgressTimer>();
-    timer->initWithSprite(sprite);
+    const auto cut = make<Sprite>();
+    cut->initWithSpriteFrame(spriteFrameCache().find("inner"));
+    timer->initWithSprite(cut);
     timer->setPercentage(70);
-    for (int i = 0; i < 200; ++i) {
-        const auto n = static_cast<float>(i);
-        timer->setType(i % 2 ? ProgressTimer::Type::Radial : ProgressTimer::Type::Bar);
-        sprite->getTexture()->setSampling(i % 4 == 3 ? Sampling::Linear : Sampling::Nearest);
-        timer->setScale(0.3f + n / 10);
-        timer->setRotation(i % 3 ? n * 7.3f : 0);
-        timer->setPosition(kMiddle + Point{n / 16, n / 32});
-        const Image image = snapshot();
-        ASSERT_EQ(count(image, kGreenPixel) + count(image, kNothing), 100 * 100) << i;
+    for (Node* node : std::initializer_list<Node*>{sprite.get(), timer.get()}) {
+        sprite->setVisible(node == sprite.get());
+        timer->setVisible(node == timer.get());
+        int shown = 0;
+        for (int i = 0; i < 200; ++i) {
+            const auto n = static_cast<float>(i);
+            sprite->getTexture()->setSampling(i % 4 == 3 ? Sampling::Linear : Sampling::Nearest);
+            timer->setType(i % 2 ? ProgressTimer::Type::Radial : ProgressTimer::Type::Bar);
+            node->setScale(0.3f + n / 10);
+            node->setRotation(i % 3 ? n * 7.3f : 0);
+            node->setPosition(kMiddle + Point{n / 16, n / 32});
+            const Image image = snapshot();
+            shown += count(image, kGreenPixel) > 0;
+            ASSERT_EQ(count(image, kGreenPixel) + count(image, kNothing), 100 * 100) << i;
+        }
+        EXPECT_GT(shown, 190);
     }
 }
 
