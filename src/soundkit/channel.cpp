@@ -27,4 +27,14 @@ void Channel::setGroup(const Group& group) const {
     mixer_->change(voice_, [&](Voice& voice) { voice.group = &group; });
 }
 
+void Channel::stop() const {
+    mixer_->stop(voice_);
+}
+
+bool Channel::isPlaying() const {
+    bool found = false;
+    mixer_->change(voice_, [&](Voice&) { found = true; });
+    return found;
+}
+
 }  // namespace soundkit

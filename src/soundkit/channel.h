@@ -22,6 +22,9 @@ public:
     /// The speed of playback: 2 is an octave up and half as long.
     void setPitch(float pitch) const;
     void setGroup(const Group& group) const;
+    void stop() const;
+    /// Paused playbacks count as playing.
+    bool isPlaying() const;
 
 private:
     std::shared_ptr<Mixer> mixer_;

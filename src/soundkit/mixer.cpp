@@ -30,6 +30,11 @@ void Mixer::setMasterVolume(float volume) {
     masterVolume_ = usableVolume(volume);
 }
 
+float Mixer::masterVolume() const {
+    const std::scoped_lock lock(mutex_);
+    return masterVolume_;
+}
+
 void Mixer::setSuspended(bool suspended) {
     const std::scoped_lock lock(mutex_);
     suspended_ = suspended;
@@ -53,6 +58,10 @@ int Mixer::count(const Sound& sound) const {
 void Mixer::stopWhere(const auto& condition) {
     const std::scoped_lock lock(mutex_);
     std::erase_if(voices_, condition);
+}
+
+void Mixer::stop(VoiceId id) {
+    stopWhere([&](const Voice& voice) { return voice.id == id; });
 }
 
 void Mixer::stop(const Sound& sound) {
@@ -93,7 +102,7 @@ void Mixer::skip(size_t samples) {
 }
 
 float Mixer::gain(const Voice& voice) const {
-    return masterVolume_ * voice.volume * (voice.group ? voice.group->volume() : 1);
+    return masterVolume_ * voice.volume * (voice.group ? voice.group->gain() : 1);
 }
 
 }  // namespace soundkit

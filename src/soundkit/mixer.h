@@ -33,10 +33,12 @@ public:
 
     int sampleRate() const { return sampleRate_; }
     void setMasterVolume(float volume);
+    float masterVolume() const;
     void setSuspended(bool suspended);
 
     std::optional<VoiceId> start(const Sound& sound, const Group* group);
     int count(const Sound& sound) const;
+    void stop(VoiceId id);
     void stop(const Sound& sound);
     void stop(const Group& group);
     void stopAll();

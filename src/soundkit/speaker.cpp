@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "soundkit/clip.h"
 #include "soundkit/device.h"
 #include "soundkit/mixer.h"
@@ -37,9 +38,13 @@ int Speaker::sampleRate() const {
     return mixer_->sampleRate();
 }
 
-std::unique_ptr<Sound> Speaker::createSound(std::span<const std::byte> ogg) {
+std::unique_ptr<Sound> Speaker::createSound(std::span<const std::byte> ogg, std::string_view name) {
     auto clip = findOrLoadClip(ogg);
-    return clip ? std::make_unique<Sound>(mixer_, std::move(clip)) : nullptr;
+    if (!clip) {
+        engine::logRefused("sound", name.empty() ? "without a name" : name);
+        return nullptr;
+    }
+    return std::make_unique<Sound>(mixer_, std::move(clip));
 }
 
 std::shared_ptr<const Clip> Speaker::findOrLoadClip(std::span<const std::byte> ogg) {
@@ -58,6 +63,19 @@ std::unique_ptr<Group> Speaker::createGroup() {
 
 void Speaker::setMasterVolume(float volume) {
     mixer_->setMasterVolume(volume);
+}
+
+float Speaker::masterVolume() const {
+    return mixer_->masterVolume();
+}
+
+int Speaker::property(Property property) const {
+    const auto found = properties_.find(property);
+    return found == properties_.end() ? 0 : found->second;
+}
+
+void Speaker::setProperty(Property property, int value) {
+    properties_[property] = value;
 }
 
 std::optional<Channel> Speaker::playSound(const Sound& sound, const Group* group) {

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "soundkit/channel.h"
@@ -28,6 +30,14 @@ enum class Output {
 /// Applies to the speakers opened from now on. Until a host says otherwise it is `ByHand`.
 void setOutput(Output output);
 
+/// Settings a speaker keeps for whoever asks. Their numbers are fixed.
+enum class Property {
+    /// Whether other programs may sound alongside. The desktop output always shares.
+    MixWithOthers = 1,
+    /// Non-zero while another program plays music, so that the game's own can keep quiet.
+    OtherMusicPlaying = 2,
+};
+
 /// A mixer of 128 voices and its output, which is always 16-bit mono. It is called from one thread.
 class Speaker {
 public:
@@ -43,11 +53,17 @@ public:
 
     int sampleRate() const;
 
-    /// A sound from the bytes of an Ogg Vorbis file, which it copies. Null when they are damaged.
-    std::unique_ptr<Sound> createSound(std::span<const std::byte> ogg);
+    /// A sound from the bytes of an Ogg Vorbis file, which it copies. Null, and a log line with
+    /// `name`, when they are damaged.
+    std::unique_ptr<Sound> createSound(std::span<const std::byte> ogg, std::string_view name = {});
     std::unique_ptr<Group> createGroup();
     /// Scales everything, on top of each voice's and each group's volume.
     void setMasterVolume(float volume);
+    float masterVolume() const;
+
+    /// Zero until set.
+    int property(Property property) const;
+    void setProperty(Property property, int value);
 
     /// Nothing starts when the sound is at its limit of playbacks or every voice is busy.
     std::optional<Channel> playSound(const Sound& sound, const Group* group = nullptr);
@@ -72,6 +88,7 @@ private:
     std::unique_ptr<Device> device_;
     std::vector<std::weak_ptr<const Clip>> clips_;  // sounds made from the same bytes share one
     double unspentSamples_ = 0;                     // the fraction that `advance` has left over
+    std::map<Property, int> properties_;
 };
 
 }  // namespace soundkit

@@ -124,6 +124,29 @@ TEST_F(Scenes, EveryTransitionLeadsFromOnePictureToTheOtherInItsOwnWay) {
     }
 }
 
+TEST_F(Scenes, ALaterSceneMayShowAnotherPictureUnderTheSamePath) {
+    const auto showingTrack = [] {
+        const auto sprite = make<Sprite>();
+        EXPECT_TRUE(sprite->initWithFile("track"));
+        sprite->setAnchorPoint({});
+        sprite->setContentSize(director().getWinSize());
+        const auto scene = make<Scene>();
+        scene->addChild(*sprite);
+        return scene;
+    };
+    writePackageImage("track", solidImage(4, 4, {255, 0, 0, 255}));
+    director().runWithScene(showingTrack());
+    EXPECT_EQ(snapshot().at(60, 90), (Rgba8{255, 0, 0, 255}));
+
+    // As between two races: a black scene comes between, and the next one is made after it.
+    director().replaceScene(make<Scene>(), fade_);
+    step(40);
+    writePackageImage("track", solidImage(4, 4, {0, 255, 0, 255}));
+    director().replaceScene(showingTrack(), fade_);
+    step(40);
+    EXPECT_EQ(snapshot().at(60, 90), (Rgba8{0, 255, 0, 255}));
+}
+
 TEST_F(Scenes, ATransitionSurvivesALostContext) {
     director().runWithScene(painted(kRed));
     director().replaceScene(painted(kGreen),

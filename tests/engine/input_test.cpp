@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/menu.h"
+#include "engine/scene/truetype_label.h"
 #include "pictures.h"
 
 namespace test {
@@ -96,6 +97,51 @@ TEST_F(Input, AMenuMayLoseItsLastOwnerInItsOwnHandler) {
     touchDown({10, 10});
     touchUp({10, 10});
     EXPECT_EQ(menu.get(), nullptr);
+}
+
+TEST_F(Input, ImageItemsShowTheirOtherPictureWhileHeldAndLabelItemsTheirText) {
+    writePackageImage("up.png", solidImage(10, 10, kRedPixel));
+    writePackageImage("down.png", solidImage(10, 10, kGreenPixel));
+    const auto menu = add<Menu>();
+    menu->setPosition({});
+    const auto image = make<MenuItemImage>();
+    ASSERT_TRUE(image->initWithFiles("up.png", "down.png"));
+    image->setPosition({20, 80});
+    image->setTarget([&](MenuItem&) { events_.push_back("image clicked"); });
+    menu->addChild(*image);
+
+    const auto text = make<TrueTypeLabel>();
+    ASSERT_TRUE(text->initWithString("OK", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 16));
+    const auto label = make<MenuItemLabel>();
+    label->setLabel(text);
+    label->setPosition({70, 80});
+    label->setColor(kYellow);
+    menu->addChild(*label);
+
+    const auto pictureAt = [&](Point view) { return snapshot().at(int(view.x), int(view.y)); };
+    EXPECT_EQ(pictureAt({20, 20}), kRedPixel);
+    touchDown({20, 20});
+    EXPECT_EQ(pictureAt({20, 20}), kGreenPixel);
+    touchUp({20, 20});
+    EXPECT_EQ(pictureAt({20, 20}), kRedPixel);
+    EXPECT_THAT(events_, ElementsAre("image clicked"));
+
+    // The label is drawn in the item's colour, which has no blue.
+    const auto yellowPixels = [&] {
+        const Image image = snapshot();
+        EXPECT_EQ(std::ranges::count_if(image.pixels, [](Rgba8 p) { return p.b > 0 && p.b < 255; }),
+                  0);
+        return std::ranges::count_if(image.pixels,
+                                     [](Rgba8 p) { return p.g > 0 && p.r == p.g && p.b == 0; });
+    };
+    const float oneWord = label->getContentSize().width;
+    const auto inkOfOneWord = yellowPixels();
+    EXPECT_GT(inkOfOneWord, 20);
+    label->setString("OK OK");
+    EXPECT_GT(label->getContentSize().width, oneWord * 2);
+    EXPECT_NEAR(yellowPixels(), inkOfOneWord * 2, inkOfOneWord / 10);
+    EXPECT_FALSE(make<MenuItemImage>()->initWithFiles("up.png", "absent.png"));
+    EXPECT_THAT(log_, testing::HasSubstr("absent.png"));
 }
 
 TEST_F(Input, RunningLayersHearTheKeyAndTheTiltTheyAskedFor) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <stb_image_write.h>
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/action.h"
@@ -26,6 +27,8 @@ protected:
                 <key>width</key><integer>4</integer><key>height</key><integer>4</integer></dict>
               <key>corner</key><dict>
                 <key>width</key><integer>2</integer><key>height</key><integer>2</integer></dict>
+              <key>outside</key><dict><key>x</key><integer>6</integer>
+                <key>width</key><integer>4</integer><key>height</key><integer>2</integer></dict>
             </dict></dict></plist>)");
         ASSERT_TRUE(spriteFrameCache().addSheet("art/sheet.plist"));
     }
@@ -36,6 +39,14 @@ protected:
         return sprite;
     }
 };
+
+TEST_F(Sprites, OfASheetAreOnlyThoseWithinItsImage) {
+    loadSheet();
+    EXPECT_NE(spriteFrameCache().find("inner"), nullptr);
+    EXPECT_EQ(spriteFrameCache().find("outside"), nullptr);
+    EXPECT_THAT(
+        log_, testing::AllOf(testing::HasSubstr("outside"), testing::HasSubstr("art/sheet.plist")));
+}
 
 TEST_F(Sprites, AreUprightTurnClockwiseAndFlip) {
     const auto sprite = addSprite(quarters());
@@ -101,17 +112,30 @@ TEST_F(Sprites, OfOneTextureShareADrawCallInOrOutOfABatch) {
     EXPECT_EQ(renderer().drawCalls(), 3);
 }
 
-TEST_F(Sprites, NeverShowANeighbouringFrame) {
+TEST_F(Sprites, NeverShowANeighbouringFrameAndNeitherDoProgressTimers) {
     loadSheet();
     const auto sprite = addFrame("inner");
-    for (int i = 0; i < 200; ++i) {
-        const auto n = static_cast<float>(i);
-        sprite->getTexture()->setSampling(i % 4 == 3 ? Sampling::Linear : Sampling::Nearest);
-        sprite->setScale(0.3f + n / 10);
-        sprite->setRotation(i % 2 ? n * 7.3f : 0);
-        sprite->setPosition(kMiddle + Point{n / 16, n / 32});
-        const Image image = snapshot();
-        ASSERT_EQ(count(image, kGreenPixel) + count(image, kNothing), 100 * 100) << i;
+    const auto timer = add<ProgressTimer>();
+    const auto cut = make<Sprite>();
+    cut->initWithSpriteFrame(spriteFrameCache().find("inner"));
+    timer->initWithSprite(cut);
+    timer->setPercentage(70);
+    for (Node* node : std::initializer_list<Node*>{sprite.get(), timer.get()}) {
+        sprite->setVisible(node == sprite.get());
+        timer->setVisible(node == timer.get());
+        int shown = 0;
+        for (int i = 0; i < 200; ++i) {
+            const auto n = static_cast<float>(i);
+            sprite->getTexture()->setSampling(i % 4 == 3 ? Sampling::Linear : Sampling::Nearest);
+            timer->setType(i % 2 ? ProgressTimer::Type::Radial : ProgressTimer::Type::Bar);
+            node->setScale(0.3f + n / 10);
+            node->setRotation(i % 3 ? n * 7.3f : 0);
+            node->setPosition(kMiddle + Point{n / 16, n / 32});
+            const Image image = snapshot();
+            shown += count(image, kGreenPixel) > 0;
+            ASSERT_EQ(count(image, kGreenPixel) + count(image, kNothing), 100 * 100) << i;
+        }
+        EXPECT_GT(shown, 190);
     }
 }
 
@@ -121,6 +145,28 @@ TEST_F(Sprites, LookTheSameAfterTheContextIsLost) {
     loseContext();
     EXPECT_TRUE(snapshot() == before);
     EXPECT_EQ(count(before, kRedPixel), 30 * 30);
+}
+
+TEST_F(Sprites, TellAnImagesFormatFromItsContent) {
+    const Image blue = solidImage(8, 8, kBluePixel);
+    std::string jpeg;
+    stbi_write_jpg_to_func(
+        [](void* to, void* data, int size) {
+            static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
+        },
+        &jpeg, blue.width, blue.height, 4, blue.pixels.data(), 95);
+    writePackageFile("track", jpeg);
+    writePackageFile("picture.jpg", solidImage(8, 8, kGreenPixel).encodePng());
+    writePackageFile("words.png", "a picture of a car");
+
+    const auto fromJpeg = add<Sprite>();
+    ASSERT_TRUE(fromJpeg->initWithFile("track"));
+    fromJpeg->setScale(4);
+    const Rgba8 pixel = snapshot().at(50, 50);
+    EXPECT_TRUE(pixel.b > 240 && pixel.r < 16 && pixel.g < 16) << testing::PrintToString(pixel);
+    EXPECT_TRUE(add<Sprite>()->initWithFile("picture.jpg"));
+    EXPECT_FALSE(add<Sprite>()->initWithFile("words.png"));
+    EXPECT_THAT(log_, testing::HasSubstr("words.png"));
 }
 
 TEST_F(Sprites, AnUnusedTextureGoesSoThatItsPathCanHoldAnotherPicture) {

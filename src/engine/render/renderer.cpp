@@ -104,12 +104,17 @@ void Renderer::drawInto(RenderTarget& target, const std::function<void()>& paint
     startPass(outer);
 }
 
-void Renderer::drawQuad(Texture& texture, const Rect& texels, const Corners& corners, Rgba8 tint) {
-    if (isOffScreen(corners)) return;
+Rect Renderer::sampledPart(const Texture& texture, const Rect& texels, const Corners& corners) {
     const float insetX = inset(texels.size.width, corners[1] - corners[0], texture.sampling_);
     const float insetY = inset(texels.size.height, corners[3] - corners[0], texture.sampling_);
-    const float left = texels.minX() + insetX, right = texels.maxX() - insetX;
-    const float top = texels.minY() + insetY, bottom = texels.maxY() - insetY;
+    return {texels.origin + Point{insetX, insetY},
+            {texels.size.width - 2 * insetX, texels.size.height - 2 * insetY}};
+}
+
+void Renderer::drawQuad(Texture& texture, const Rect& texels, const Corners& corners, Rgba8 tint) {
+    if (isOffScreen(corners)) return;
+    const Rect part = sampledPart(texture, texels, corners);
+    const float left = part.minX(), right = part.maxX(), top = part.minY(), bottom = part.maxY();
     drawMapped(texture, {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, corners,
                tint);
 }

@@ -36,6 +36,9 @@ public:
     void drawQuad(Texture& texture, const Rect& texels, const Corners& corners, Rgba8 tint);
     void drawQuad(Texture& texture, const Rect& texels, const Transform& toScreen, const Rect& area,
                   Rgba8 tint);
+    /// The part of `texels` that a quad on `corners` samples: far enough inside that no texel
+    /// outside reaches the screen, whatever the sampling and however the corners are rounded.
+    static Rect sampledPart(const Texture& texture, const Rect& texels, const Corners& corners);
     /// The same with a texel of its own for each corner. Two equal corners make a triangle.
     void drawMapped(Texture& texture, const Corners& texels, const Corners& corners, Rgba8 tint);
     void fill(const Transform& toScreen, const Rect& area, Rgba8 colour);

@@ -18,10 +18,15 @@ bool SpriteFrameCache::addSheet(std::string_view plist) {
         return false;
     }
 
+    const Rect bounds = texture->bounds();
     for (const PlistValue& frame : frames.items()) {
         const Rect rect{{frame["x"].asFloat(), frame["y"].asFloat()},
                         {frame["width"].asFloat(), frame["height"].asFloat()}};
-        add(make<SpriteFrame>(frame.key(), texture, rect), plist);
+        if (rect.size.width > 0 && rect.size.height > 0 && bounds.containsPoint(rect.origin) &&
+            bounds.containsPoint({rect.maxX(), rect.maxY()}))
+            add(make<SpriteFrame>(frame.key(), texture, rect), plist);
+        else
+            logRefused("frame " + frame.key() + " of the sheet", plist);
     }
     return true;
 }

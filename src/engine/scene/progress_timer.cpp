@@ -38,14 +38,14 @@ void ProgressTimer::draw(Renderer& renderer, const Transform& toScreen) {
             ? sweptTriangles(midpoint_, fraction, turn)
             : std::vector{Renderer::cornersOf(barAt(fraction, midpoint_, barChangeRate_))};
 
-    // A little inside the frame, so that no neighbour bleeds in.
-    constexpr float kInset = 1.0f / 16;
-    const Rect& frame = sprite_->getTextureRect();
-    const Transform toTexels{{frame.size.width - 2 * kInset, 0},
-                             {0, 2 * kInset - frame.size.height},
-                             {frame.minX() + kInset, frame.maxY() - kInset}};
     const Size size = getContentSize();
     const Transform toPixels = toScreen * Transform{{size.width, 0}, {0, size.height}};
+    constexpr Rect kUnit{{0, 0}, {1, 1}};
+    const Rect frame =
+        Renderer::sampledPart(*sprite_->getTexture(), sprite_->getTextureRect(),
+                              Renderer::mapped(toPixels, Renderer::cornersOf(kUnit)));
+    const Transform toTexels{
+        {frame.size.width, 0}, {0, -frame.size.height}, {frame.minX(), frame.maxY()}};
     for (const Renderer::Corners& piece : pieces)
         renderer.drawMapped(*sprite_->getTexture(), Renderer::mapped(toTexels, piece),
                             Renderer::mapped(toPixels, piece), tint());
