@@ -48,6 +48,6 @@ const std::string& JavaMachine::output() {
 }  // namespace test
 
 // A JVM stops its threads with deliberate faults, which the address sanitiser must let through.
-extern "C" const char* __asan_default_options() {
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
     return "handle_segv=0:detect_leaks=0:allow_user_segv_handler=1";
 }
