@@ -180,7 +180,10 @@ struct OnlineServices::State {
 
     void removeFile(const std::string& path) {
         const std::string& directory = engine::files().getWritablePath();
-        const std::string name = path.substr(std::min(path.size(), directory.size()));
+        std::string_view name(path);
+        name.remove_prefix(std::min(name.size(), directory.size()));
+        // The platform puts a slash of its own between the directory and the name.
+        name.remove_prefix(std::min(name.find_first_not_of('/'), name.size()));
         if (directory.empty() || !path.starts_with(directory) || !isPlainFileName(name)) {
             log(fmt::format("\"{}\" is not a file of the writable directory", path));
             return;

@@ -215,6 +215,19 @@ TEST_F(DesktopServices, AdvertisementsNeverLoad) {
     EXPECT_THAT(frame(), ElementsAre("InterstitialFailed", "VideoFailed", "VideoFailed"));
 }
 
+TEST_F(DesktopServices, RemovesOnlyFilesOfTheWritableDirectory) {
+    const std::filesystem::path cache = directory_.path() / "cache";
+    const std::filesystem::path store = directory_.path() / "store";
+    for (const std::filesystem::path& file : {cache / "old.bin", store / "keep.bin"})
+        ASSERT_TRUE(engine::replaceFile(file, "x"));
+    platform::System_RemoveFile("../store/keep.bin");
+    platform::System_RemoveFile("old.bin");
+    frame();
+    EXPECT_FALSE(std::filesystem::exists(cache / "old.bin"));
+    EXPECT_TRUE(std::filesystem::exists(store / "keep.bin"));
+    EXPECT_THAT(log_, HasSubstr("keep.bin\" is not a file of the writable directory"));
+}
+
 TEST_F(DesktopServices, MethodsThatItDoesNotHaveAreMissing) {
     EXPECT_EQ(ask("System_MemoryUsed", "()I"), std::nullopt);
     EXPECT_EQ(ask("SocialSystem_Connect", "()Z"), std::nullopt);

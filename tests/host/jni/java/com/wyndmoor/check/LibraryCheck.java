@@ -29,6 +29,9 @@ public final class LibraryCheck {
                 arguments[0]);
         Native.onRendererInit(640, 960);
         for (int frame = 0; frame < 3; ++frame) Native.step(1.0f / 30);
+        // The surface made again, as after a lost GL context.
+        Native.onRendererInit(640, 960);
+        Native.step(1.0f / 30);
         Native.touch(0, 1, 100, 200);
         Native.touch(1, 1, 110, 200);
         Native.touch(2, 1, 110, 200);
