@@ -90,17 +90,34 @@ TEST_F(Http, EachRequestEndsInOneOutcomeOnALaterFrame) {
                                                "/lost.xml", "/elsewhere", testing::_));
 }
 
-TEST_F(Http, ARequestThatGetsNoAnswerTimesOut) {
-    LoopbackServer server({{"/slow", {.stall = true}}});
-    std::optional<engine::HttpResponse> response;
-    const auto start = std::chrono::steady_clock::now();
-    engine::httpClient().send(
-        {.url = server.url("/slow"), .timeout = std::chrono::milliseconds(300)},
-        [&](const engine::HttpResponse& answer) { response = answer; });
-    ASSERT_TRUE(stepUntil([&] { return response.has_value(); }));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-    EXPECT_FALSE(response->succeeded);
-    EXPECT_EQ(response->code, 0);
+TEST_F(Http, AnHttpsServerNeedsACertificateThatIsTrusted) {
+    LoopbackServer server({{"/track.xml", {.body = "<track/>"}}},
+                          LoopbackServer::Security::SelfSigned);
+    EXPECT_EQ(fetch("tls", fmt::format("https://127.0.0.1:{}/track.xml", server.port())),
+              "ERROR tls 0");
+    EXPECT_THAT(server.requests(), ElementsAre("handshake refused: tlsv1 alert unknown ca"));
+}
+
+TEST_F(Http, AnAnswerTooSlowOrTooLongFails) {
+    LoopbackServer server({{"/slow", {.stall = true}}, {"/long", {.body = "0123456789"}}});
+    struct Case {
+        engine::HttpRequest request;
+        int code;
+    };
+    const Case cases[] = {
+        {{.url = server.url("/slow"), .timeout = std::chrono::milliseconds(300)}, 0},
+        {{.url = server.url("/long"), .largestBody = 9}, 200},
+    };
+    for (const Case& row : cases) {
+        std::optional<engine::HttpResponse> response;
+        const auto start = std::chrono::steady_clock::now();
+        engine::httpClient().send(row.request,
+                                  [&](const engine::HttpResponse& answer) { response = answer; });
+        ASSERT_TRUE(stepUntil([&] { return response.has_value(); })) << row.request.url;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_FALSE(response->succeeded) << row.request.url;
+        EXPECT_EQ(response->code, row.code) << row.request.url;
+    }
 }
 
 }  // namespace

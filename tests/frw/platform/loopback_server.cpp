@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -63,10 +66,42 @@ void writeAll(int connection, std::string_view bytes) {
     }
 }
 
+template <class T, void (*Free)(T*)>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+
 }  // namespace
 
-LoopbackServer::LoopbackServer(std::map<std::string, Reply> routes)
-    : routes_(std::move(routes)), listener_(boundSocket()), port_(portOf(listener_)) {
+/// A key and a certificate for 127.0.0.1, signed with that key.
+struct LoopbackServer::Tls {
+    Tls() {
+        X509_set_version(certificate.get(), 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+        X509_set_pubkey(certificate.get(), key.get());
+        X509_NAME* name = X509_get_subject_name(certificate.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(certificate.get(), name);
+        const Owned<X509_EXTENSION, X509_EXTENSION_free> address(X509V3_EXT_conf_nid(
+            nullptr, nullptr, NID_subject_alt_name, const_cast<char*>("IP:127.0.0.1")));
+        X509_add_ext(certificate.get(), address.get(), -1);
+        if (!X509_sign(certificate.get(), key.get(), EVP_sha256()) ||
+            SSL_CTX_use_certificate(context.get(), certificate.get()) != 1 ||
+            SSL_CTX_use_PrivateKey(context.get(), key.get()) != 1)
+            throw std::runtime_error("cannot make a certificate");
+    }
+
+    Owned<EVP_PKEY, EVP_PKEY_free> key{EVP_EC_gen("P-256")};
+    Owned<X509, X509_free> certificate{X509_new()};
+    Owned<SSL_CTX, SSL_CTX_free> context{SSL_CTX_new(TLS_server_method())};
+};
+
+LoopbackServer::LoopbackServer(std::map<std::string, Reply> routes, Security security)
+    : routes_(std::move(routes)),
+      tls_(security == Security::SelfSigned ? std::make_unique<Tls>() : nullptr),
+      listener_(boundSocket()),
+      port_(portOf(listener_)) {
     if (listen(listener_, 16) != 0 || pipe2(wake_, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot listen on loopback");
     thread_ = std::thread(&LoopbackServer::serve, this);
@@ -108,15 +143,31 @@ void LoopbackServer::serve() {
     }
 }
 
+void LoopbackServer::record(std::string request) {
+    const std::lock_guard lock(mutex_);
+    requests_.push_back(std::move(request));
+}
+
 void LoopbackServer::answer(int connection) {
+    if (tls_) {
+        // Enough to see whether a client takes the certificate; none should.
+        const Owned<SSL, SSL_free> session(SSL_new(tls_->context.get()));
+        SSL_set_fd(session.get(), connection);
+        if (SSL_accept(session.get()) == 1) {
+            record("handshake accepted");
+        } else {
+            const char* why = ERR_reason_error_string(ERR_peek_last_error());
+            record(fmt::format("handshake refused: {}", why ? why : "unknown"));
+        }
+        ERR_clear_error();
+        close(connection);
+        return;
+    }
     const std::string head = readHead(connection);
     // "GET /path HTTP/1.1"
     const size_t start = head.find(' ') + 1;
     const std::string path = head.substr(start, head.find(' ', start) - start);
-    {
-        const std::lock_guard lock(mutex_);
-        requests_.push_back(path);
-    }
+    record(path);
     const auto route = routes_.find(path);
     const Reply reply = route != routes_.end() ? route->second : Reply{.status = 404};
     if (reply.stall) {
