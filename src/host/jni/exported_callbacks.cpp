@@ -31,14 +31,17 @@ JNIEXPORT void JNICALL Java_com_wyndmoor_google_GameCenter_onGooglePlayOnSignInF
                                                                                       jobject) {
     answers::googlePlaySignInFailed();
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_google_GameCenter_onGooglePlayOnSignInSucceeded(JNIEnv*,
                                                                                          jobject) {
     answers::googlePlaySignedIn();
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_google_GameCenter_onGooglePlayAchievementsError(
     JNIEnv* env, jobject, jstring id) {
     answers::achievementRefused(text(env, id));
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_google_GameCenter_onGooglePlayOnAchievementsUnLock(
     JNIEnv* env, jobject, jstring id) {
     answers::achievementUnlocked(text(env, id));
@@ -47,38 +50,47 @@ JNIEXPORT void JNICALL Java_com_wyndmoor_google_GameCenter_onGooglePlayOnAchieve
 // com.wyndmoor.swarmwrapper.SwarmWrapper
 JNIEXPORT void JNICALL Java_com_wyndmoor_swarmwrapper_SwarmWrapper_onSwarmLoginStarted(JNIEnv*,
                                                                                        jobject) {}
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_swarmwrapper_SwarmWrapper_onSwarmLoginCanceled(JNIEnv*,
                                                                                         jobject) {
     answers::signInFailed();
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_swarmwrapper_SwarmWrapper_onSwarmUserLoggedIn(JNIEnv*,
                                                                                        jobject) {
     answers::signedIn();
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_swarmwrapper_SwarmWrapper_onSwarmUserLoggedOut(JNIEnv*,
                                                                                         jobject) {
     answers::signedOut();
 }
+
 JNIEXPORT void JNICALL
 Java_com_wyndmoor_swarmwrapper_SwarmWrapper_onSwarmSetScoreLeaderboardFailed(JNIEnv*, jobject) {
     answers::scoreRefused();
 }
+
 JNIEXPORT void JNICALL
 Java_com_wyndmoor_swarmwrapper_SwarmWrapper_onSwarmSetScoreLeaderboardDone(JNIEnv*, jobject) {
     answers::scoreReported();
 }
+
 JNIEXPORT void JNICALL
 Java_com_wyndmoor_swarmwrapper_SwarmWrapper_onSwarmLeaderboardGetRank(JNIEnv*, jobject, jint rank) {
     answers::rankArrived(rank);
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_swarmwrapper_SwarmWrapper_onSwarmLeaderboardGetFirstRank(
     JNIEnv* env, jobject, jfloat score, jstring name) {
     answers::firstRankArrived(score, text(env, name));
 }
+
 JNIEXPORT void JNICALL
 Java_com_wyndmoor_swarmwrapper_SwarmWrapper_onSwarmAchievementsError(JNIEnv*, jobject, jint id) {
     answers::achievementRefused(decimal(id));
 }
+
 JNIEXPORT void JNICALL
 Java_com_wyndmoor_swarmwrapper_SwarmWrapper_onSwarmAchievementsUnLock(JNIEnv*, jobject, jint id) {
     answers::achievementUnlocked(decimal(id));
@@ -89,56 +101,69 @@ JNIEXPORT void JNICALL Java_com_wyndmoor_amazon_GameCircle_onGameCircleLoginStar
                                                                                     jobject) {
     answers::signedIn();
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_amazon_GameCircle_onGameCircleLoginCanceled(JNIEnv*,
                                                                                      jobject) {
     answers::signInFailed();
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_amazon_GameCircle_onGameCircleUserLoggedIn(JNIEnv*,
                                                                                     jobject) {
     answers::signedIn();
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_amazon_GameCircle_onGameCircleUserLoggedOut(JNIEnv*,
                                                                                      jobject) {
     answers::signedOut();
 }
+
 JNIEXPORT void JNICALL
 Java_com_wyndmoor_amazon_GameCircle_onGameCircleSetScoreLeaderboardFailed(JNIEnv*, jobject) {
     answers::scoreRefused();
 }
+
 JNIEXPORT void JNICALL
 Java_com_wyndmoor_amazon_GameCircle_onGameCircleSetScoreLeaderboardDone(JNIEnv*, jobject) {
     answers::scoreReported();
 }
+
 JNIEXPORT void JNICALL
 Java_com_wyndmoor_amazon_GameCircle_onGameCircleLeaderboardGetRank(JNIEnv*, jobject, jint rank) {
     answers::rankArrived(rank);
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_amazon_GameCircle_onGameCircleLeaderboardGetFirstRank(
     JNIEnv* env, jobject, jfloat score, jstring name) {
     answers::firstRankArrived(score, text(env, name));
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_amazon_GameCircle_onGameCircleAchievementsError(JNIEnv*,
                                                                                          jobject,
                                                                                          jint id) {
     answers::achievementRefused(decimal(id));
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_amazon_GameCircle_onGameCircleAchievementsUnLock(JNIEnv*,
                                                                                           jobject,
                                                                                           jint id) {
     answers::achievementUnlocked(decimal(id));
 }
+
 JNIEXPORT void JNICALL
 Java_com_wyndmoor_amazon_GameCircle_onGameCircleWhispersyncNewCloudData(JNIEnv*, jobject) {
     answers::cloudDataArrived();
 }
+
 JNIEXPORT void JNICALL
 Java_com_wyndmoor_amazon_GameCircle_onGameCircleWhispersyncDataUploadedToCloud(JNIEnv*, jobject) {
     answers::cloudDataUploaded();
 }
+
 JNIEXPORT void JNICALL
 Java_com_wyndmoor_amazon_GameCircle_onGameCircleWhispersyncThrottled(JNIEnv*, jobject) {
     answers::cloudThrottled();
 }
+
 JNIEXPORT void JNICALL
 Java_com_wyndmoor_amazon_GameCircle_onGameCircleWhispersyncDiskWriteComplete(JNIEnv*, jobject) {
     answers::cloudDataStored();
@@ -149,42 +174,52 @@ JNIEXPORT void JNICALL Java_com_wyndmoor_facebookwrapper_FacebookWrapper_onFbPos
                                                                                        jobject) {
     answers::postFailed();
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_facebookwrapper_FacebookWrapper_onFbPostDone(JNIEnv*,
                                                                                       jobject) {
     answers::posted();
 }
+
 JNIEXPORT void JNICALL
 Java_com_wyndmoor_facebookwrapper_FacebookWrapper_onFbLeaderboardRank(JNIEnv*, jobject, jint rank) {
     answers::rankArrived(rank);
 }
+
 JNIEXPORT jstring JNICALL
 Java_com_wyndmoor_facebookwrapper_FacebookWrapper_onFbPostMessage(JNIEnv* env, jobject) {
     return newJavaString(env, answers::postText(answers::PostText::Message));
 }
+
 JNIEXPORT jstring JNICALL
 Java_com_wyndmoor_facebookwrapper_FacebookWrapper_onFbPostCaption(JNIEnv* env, jobject) {
     return newJavaString(env, answers::postText(answers::PostText::Caption));
 }
+
 JNIEXPORT jstring JNICALL
 Java_com_wyndmoor_facebookwrapper_FacebookWrapper_onFbPostURLApplication(JNIEnv* env, jobject) {
     return newJavaString(env, answers::postText(answers::PostText::ApplicationLink));
 }
+
 JNIEXPORT jstring JNICALL
 Java_com_wyndmoor_facebookwrapper_FacebookWrapper_onFbPostDescription(JNIEnv* env, jobject) {
     return newJavaString(env, answers::postText(answers::PostText::Description));
 }
+
 JNIEXPORT jstring JNICALL
 Java_com_wyndmoor_facebookwrapper_FacebookWrapper_onFbPostURLImage(JNIEnv* env, jobject) {
     return newJavaString(env, answers::postText(answers::PostText::ImageLink));
 }
+
 JNIEXPORT jstring JNICALL
 Java_com_wyndmoor_facebookwrapper_FacebookWrapper_onFbPostProp1Name(JNIEnv* env, jobject) {
     return newJavaString(env, answers::postText(answers::PostText::PropertyName));
 }
+
 JNIEXPORT jstring JNICALL
 Java_com_wyndmoor_facebookwrapper_FacebookWrapper_onFbPostProp1Text(JNIEnv* env, jobject) {
     return newJavaString(env, answers::postText(answers::PostText::PropertyText));
 }
+
 JNIEXPORT jstring JNICALL
 Java_com_wyndmoor_facebookwrapper_FacebookWrapper_onFbPostProp1Href(JNIEnv* env, jobject) {
     return newJavaString(env, answers::postText(answers::PostText::PropertyLink));
@@ -194,17 +229,22 @@ Java_com_wyndmoor_facebookwrapper_FacebookWrapper_onFbPostProp1Href(JNIEnv* env,
 JNIEXPORT jstring JNICALL Java_com_wyndmoor_platform_Platform_onFacebookID(JNIEnv* env, jobject) {
     return newJavaString(env, answers::socialApplicationId());
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_platform_Platform_onAdViewPresentScreen(JNIEnv*, jobject) {
     answers::adCoveredScreen();
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_platform_Platform_onDismissScreen(JNIEnv*, jobject) {
     answers::adDismissed();
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_platform_Platform_onAdViewShowed(JNIEnv*, jobject) {}
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_platform_Platform_onChartboostPresentScreen(JNIEnv*,
                                                                                      jobject) {
     answers::adCoveredScreen();
 }
+
 JNIEXPORT void JNICALL
 Java_com_wyndmoor_platform_Platform_onChartboostFailToLoadInterstitial(JNIEnv*, jobject) {
     answers::interstitialFailed();
@@ -221,12 +261,15 @@ JNIEXPORT void JNICALL Java_com_wyndmoor_hayzap_HayZapWrapper_onHeyZapFailToLoad
                                                                                    jobject) {
     answers::videoAdFailed();
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_hayzap_HayZapWrapper_onHeyZapShowAd(JNIEnv*, jobject) {
     answers::videoAdShown();
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_hayzap_HayZapWrapper_onHeyZapHideAd(JNIEnv*, jobject) {
     answers::videoAdHidden();
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_hayzap_HayZapWrapper_onHeyZapClickAd(JNIEnv*, jobject) {
     answers::videoAdClicked();
 }
@@ -235,6 +278,7 @@ JNIEXPORT void JNICALL Java_com_wyndmoor_hayzap_HayZapWrapper_onHeyZapClickAd(JN
 JNIEXPORT void JNICALL Java_com_wyndmoor_wrapperx_WrapperX_onPostDone(JNIEnv*, jobject) {
     answers::posted();
 }
+
 JNIEXPORT void JNICALL Java_com_wyndmoor_wrapperx_WrapperX_onPostError(JNIEnv*, jobject) {
     answers::postFailed();
 }

@@ -1,4 +1,6 @@
-// What the Java application calls to load and drive the library.
+// What the Java application calls to load and drive the library. Its class
+// com.wyndmoor.engine.Native declares each entry as a static native method, as the bridge's tests
+// do in their own copy of it.
 
 #include <jni.h>
 
