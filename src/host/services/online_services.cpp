@@ -96,6 +96,8 @@ struct OnlineServices::State {
 
     void reportScore(const std::string& id, int score) {
         Board* target = board(id);
+        // No lap takes no time: such a time would stand first for ever.
+        if (target && target->order() == Board::Order::Lowest && score <= 0) target = nullptr;
         const bool kept = target && (!target->record(player, score) || save());
         later(kept ? answers::scoreReported : answers::scoreRefused);
     }

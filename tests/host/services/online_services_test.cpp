@@ -130,6 +130,9 @@ TEST_F(DesktopServices, ATrackBoardStartsAtParAndKeepsTheLowestTimes) {
         platform::SocialSystem_LeaderboardRequestRank(kTrack);
         EXPECT_THAT(frame(), ElementsAre("ReportDone", first, rank)) << time;
     }
+    platform::SocialSystem_LeaderboardReportScore(0, kTrack);
+    platform::SocialSystem_LeaderboardRequestFirstRank(kTrack);
+    EXPECT_THAT(frame(), ElementsAre("ReportError", "FirstRank 19000 alice"));
 }
 
 TEST_F(DesktopServices, TheTotalBoardKeepsTheHighestScores) {
