@@ -151,9 +151,9 @@ void LoopbackServer::record(std::string request) {
 void LoopbackServer::answer(int connection) {
     if (tls_) {
         // Enough to see whether a client takes the certificate; none should.
-        const Owned<SSL, SSL_free> session(SSL_new(tls_->context.get()));
-        SSL_set_fd(session.get(), connection);
-        if (SSL_accept(session.get()) == 1) {
+        const Owned<SSL, SSL_free> secured(SSL_new(tls_->context.get()));
+        SSL_set_fd(secured.get(), connection);
+        if (SSL_accept(secured.get()) == 1) {
             record("handshake accepted");
         } else {
             const char* why = ERR_reason_error_string(ERR_peek_last_error());
