@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 foreach(module sdl2 glesv2 freetype2 stb tinyxml zlib libzip libbsd nettle libcurl vorbisfile
-               vorbisenc vorbis ogg)
+               vorbisenc vorbis ogg openssl)
   pkg_check_modules(${module} REQUIRED IMPORTED_TARGET ${module})
 endforeach()
 
@@ -12,3 +12,5 @@ find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(JNI REQUIRED)
+find_package(Java REQUIRED COMPONENTS Development Runtime)

@@ -14,7 +14,7 @@ constexpr long kMostRedirects = 5;
 class Transfer {
 public:
     Transfer(CURLM* multi, const HttpRequest& request, HttpClient::Completion completion)
-        : multi_(multi), completion_(std::move(completion)) {
+        : multi_(multi), completion_(std::move(completion)), largestBody_(request.largestBody) {
         curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -25,7 +25,7 @@ public:
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, receive);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &response_.body);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         if (request.body) {
             curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
             curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.body->data());
@@ -50,15 +50,20 @@ public:
     }
 
 private:
-    static size_t receive(char* data, size_t size, size_t count, void* body) {
-        static_cast<std::string*>(body)->append(data, size * count);
-        return size * count;
+    /// Taking less than was given has the transfer fail.
+    static size_t receive(char* data, size_t size, size_t count, void* transfer) {
+        std::string& body = static_cast<Transfer*>(transfer)->response_.body;
+        const size_t length = size * count;
+        if (length > static_cast<Transfer*>(transfer)->largestBody_ - body.size()) return 0;
+        body.append(data, length);
+        return length;
     }
 
     CURLM* multi_;
     CURL* easy_ = curl_easy_init();
     HttpClient::Completion completion_;
     HttpResponse response_;
+    size_t largestBody_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@ struct HttpRequest {
     /// With a body the request is a POST, without one a GET.
     std::optional<std::string> body;
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    /// A longer answer is cut off, and the request fails.
+    size_t largestBody = size_t(64) << 20;
 };
 
 struct HttpResponse {

@@ -1,5 +1,8 @@
 #include "frw/platform/callbacks.h"
 
+#include <array>
+
+#include "engine/engine.h"
 #include "frw/callback/manager.h"
 #include "frw/core/director.h"
 #include "frw/core/settings.h"
@@ -119,7 +122,13 @@ void videoAdClicked() {
 }
 
 std::string socialApplicationId() {
+    if (!engine::Engine::instance()) return {};
     return setting("social.applicationId");
+}
+
+const std::string& postText(PostText text) {
+    static const std::array<std::string, size_t(PostText::PropertyLink) + 1> texts;
+    return texts.at(size_t(text));
 }
 
 }  // namespace frw::answers

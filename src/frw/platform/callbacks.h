@@ -37,7 +37,20 @@ void videoAdHidden();
 
 void videoAdClicked();
 
-/// What the social network knows this application by.
+/// What the social network knows this application by; empty before the engine runs.
 std::string socialApplicationId();
+
+/// The texts that the social network's wrapper asks for when it posts. Nothing fills them.
+enum class PostText {
+    Message,
+    Caption,
+    ApplicationLink,
+    Description,
+    ImageLink,
+    PropertyName,
+    PropertyText,
+    PropertyLink
+};
+const std::string& postText(PostText text);
 
 }  // namespace frw::answers

@@ -1,0 +1,5 @@
+package com.wyndmoor.chartboost;
+
+public final class ChartboostEx {
+    public static native void onChartboostFailToLoadInterstitial();
+}
