@@ -53,6 +53,10 @@ private:
 /// A running framework with the game's sheets and font, the white image that quads are made of,
 /// and a scene to show elements in.
 class StageTest : public FrameworkTest {
+public:
+    /// The game's font, as its screens use it.
+    static constexpr std::string_view kFont = "fonts/menu.fnt";
+
 protected:
     explicit StageTest(Size surface = {640, 960}) : FrameworkTest(surface, kScenes) {
         copyGameArt();
@@ -71,9 +75,6 @@ protected:
         restartFramework(surface);
         startStage();
     }
-
-    /// The game's font, as its screens use it.
-    static constexpr std::string_view kFont = "fonts/menu.fnt";
 
 private:
     void copyGameArt() {
