@@ -27,7 +27,8 @@ managerScrollView::managerScrollView(std::string_view name, int axis, Point orig
 void managerScrollView::push(overlaybase* member) {
     if (!member || member->getManager()) return;
     auto* item = dynamic_cast<element*>(member);
-    if (!item) return manager::push(member);
+    // A button's label and icon come along with it, and are no items of their own.
+    if (!item || adopting_) return manager::push(member);
     const Size size = item->size();
     float extent = 0;
     if (item->kind() == OverlayKind::Button) {
@@ -39,7 +40,9 @@ void managerScrollView::push(overlaybase* member) {
     lastExtent_ = static_cast<int>(extent);
     lastItemSize_ = size;
     items_.push_back(item);
+    adopting_ = true;
     manager::push(member);
+    adopting_ = false;
 }
 
 void managerScrollView::pop(overlaybase* member) {

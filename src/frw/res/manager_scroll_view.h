@@ -55,6 +55,7 @@ private:
     Point nextPosition_;
     Size lastItemSize_;
     std::vector<element*> items_;
+    bool adopting_ = false;
     float inertia_ = 0;
     float inertiaStep_ = 0;
     callback::Subscription touches_;
