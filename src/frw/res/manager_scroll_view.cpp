@@ -61,7 +61,11 @@ void managerScrollView::enableButtons(bool on) {
 }
 
 Point managerScrollView::firstPositionItem() const {
-    return items_.empty() ? Point{} : items_.front()->position();
+    if (items_.empty()) return {};
+    const OverlayKind kind = items_.front()->kind();
+    return kind == OverlayKind::TrueTypeLabel || kind == OverlayKind::Emitter
+               ? Point{}
+               : items_.front()->position();
 }
 
 Point managerScrollView::lastPositionItem() const {

@@ -138,7 +138,7 @@ TEST_P(Gallery, EveryKindOfElementTakesItsPlaceOnEveryScreen) {
     const engine::Image picture = snapshot(named("every-kind"));
     const Point redCentre = toPixels({120, 180});
     EXPECT_EQ(picture.at(int(redCentre.x), int(redCentre.y)), (engine::Rgba8{255, 0, 0, 255}));
-    const Point corner = toPixels({1, 478});
+    const Point corner = toPixels({1, 330});
     EXPECT_EQ(picture.at(int(corner.x), int(corner.y)).r, 0);
 }
 

@@ -10,14 +10,7 @@ namespace {
 using frw::res::button;
 using frw::res::menuPopup;
 
-class Counter : public button {
-public:
-    using button::button;
-    int presses = 0;
-
-private:
-    void onPressed() override { ++presses; }
-};
+using Counter = PressCounter;
 
 class Popups : public StageTest {
 protected:

@@ -8,14 +8,7 @@ namespace {
 using frw::res::button;
 using frw::res::managerScrollView;
 
-class Entry : public button {
-public:
-    using button::button;
-    int presses = 0;
-
-private:
-    void onPressed() override { ++presses; }
-};
+using Entry = PressCounter;
 
 /// A column of three entries 60 design units high, from (160, 100) down.
 class ScrollViews : public StageTest {

@@ -7,11 +7,22 @@
 #include <vector>
 
 #include "frw/core/scene.h"
+#include "frw/res/button.h"
 #include "frw/res/manager.h"
 #include "frw/res/owned.h"
 #include "support/framework_test.h"
 
 namespace test {
+
+/// A button that counts its completed presses.
+class PressCounter : public frw::res::button {
+public:
+    using button::button;
+    int presses = 0;
+
+private:
+    void onPressed() override { ++presses; }
+};
 
 /// A scene that updates the layers given to it, as the game's scenes do.
 class StageScene : public frw::core::scene {
