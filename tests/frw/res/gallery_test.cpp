@@ -10,7 +10,7 @@
 #include "frw/res/gui/quad.h"
 #include "frw/res/manager_batch.h"
 #include "frw/res/manager_scroll_view.h"
-#include "frw/res/menu_popup.h"
+#include "frw/res/menu_exit.h"
 #include "frw/res/parallax.h"
 #include "frw/res/particle/emitterquad.h"
 #include "frw/res/progress.h"
@@ -144,14 +144,14 @@ TEST_P(Gallery, EveryKindOfElementTakesItsPlaceOnEveryScreen) {
 
 TEST_P(Gallery, APopupDarkensWhatIsBehindIt) {
     showEveryKind(stage().addLayer());
-    menuPopup& popup = stage().add(menuPopup::create("POPUP"), 1);
-    const auto caption = font::create(kFont, FontAlign::Centre, 280);
-    caption->text("LEAVE THE RACE?");
-    place(caption, popup, {160, 200});
-    for (auto [frame, x] : {std::pair{"Arrow_Left", 110.0f}, std::pair{"Arrow_Right", 210.0f}})
-        place(make<button>("ANSWER", manager::getFrameByName(frame)), popup, {x, 260}, 4);
-    popup.hide(-1);
-    popup.show(1);
+    const auto answer = [](const char* frame) {
+        const auto made = make<button>("ANSWER", manager::getFrameByName(frame));
+        made->scale(4);
+        return made;
+    };
+    auto& question = stage().add(
+        make<menuExit>("LEAVE THE RACE?", kFont, answer("Arrow_Up"), answer("Arrow_Dw")), 1);
+    question.show(1);
     step(16);
     const engine::Image picture = snapshot(named("popup"));
     const Point redCentre = toPixels({120, 180});

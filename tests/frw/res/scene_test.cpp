@@ -1,5 +1,6 @@
 #include "engine/scene/action.h"
 #include "frw/callback/subscription.h"
+#include "frw/dsp/screen.h"
 #include "frw/res/bmfont.h"
 #include "frw/res/button.h"
 #include "frw/res/manager_batch.h"
@@ -80,6 +81,39 @@ TEST_F(SceneBase, APoppedLayerLivesOnWithItsActions) {
     stage().push(layer.get(), 3);
     EXPECT_EQ(layer->getScene(), &stage());
     stage().pop(layer.get());
+}
+
+/// The letterbox offset, which only a screen of the game's own may set.
+struct Letterbox : frw::dsp::screen {
+    static void set(Point band) {
+        frw::dsp::screen& screen = *getInstance();
+        screen.*(&Letterbox::blackBand_) = band;
+        band.y > 0 ? screen.enableGfxBlackBand() : screen.disableGfxBlackBand();
+    }
+};
+
+TEST_F(SceneBase, CoverTheLetterboxWithBlackBands) {
+    Letterbox::set({0, 40});
+    switchTo("Other");
+    ASSERT_EQ(stage().getChildren().size(), 1u);
+    const auto& bands = static_cast<frw::res::manager&>(*stage().getChildren()[0]);
+    EXPECT_EQ(bands.name(), "BLACK BANDS MANAGER");
+    EXPECT_EQ(bands.getZOrder(), 9999);
+
+    const auto white = make<frw::res::quad>("WHITE", engine::kWhite);
+    white->position(160, 240);
+    white->push(&stage().addLayer());
+    const engine::Image picture = snapshot("black-bands");
+    for (auto [y, colour] : {std::pair{0, engine::kBlack},
+                             {39, engine::kBlack},
+                             {40, engine::kWhite},
+                             {919, engine::kWhite},
+                             {920, engine::kBlack},
+                             {959, engine::kBlack}}) {
+        const engine::Rgba8 pixel = picture.at(320, y);
+        EXPECT_EQ((Rgb8{pixel.r, pixel.g, pixel.b}), colour) << y;
+    }
+    Letterbox::set({});
 }
 
 /// A scene as busy as a race's: every kind of element, all of them animating.
