@@ -145,3 +145,61 @@ TEST_F(Animations, UnknownNamesAndEmptyOnesChangeNothing) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+/// A character cut from a 16 x 8 texture, left half red and right half green.
+class Characters : public StageTest {
+protected:
+    Characters() {
+        engine::Image texture = solidImage(16, 8, {255, 0, 0, 255});
+        for (int y = 0; y < 8; ++y)
+            for (int x = 8; x < 16; ++x) texture.pixels[y * 16 + x] = {0, 255, 0, 255};
+        writePackageImage("iphone/chars/hero.png", texture);
+        writePackageFile("iphone/chars/hero.xml", R"(<file><Asset>
+            <CHARACTER name="villain"/>
+            <CHARACTER name="hero" rot="0">
+              <ANIMATION name="walk" hotspotx="4" hotspoty="2" loop="true">
+                <FRAME tex="hero" u0="0" v0="0" u1="0.5" v1="1" trimx="2" trimy="0" delay="100">
+                  <COLLISIONBOX x="0" y="0" w="8" h="8"/>
+                </FRAME>
+                <FRAME tex="hero" u0="0.5" v0="0" u1="0.5" v1="1" delay="100"/>
+              </ANIMATION>
+              <ANIMATION name="stand" loop="yes">
+                <FRAME tex="hero" u0="0" v0="0" u1="1" v1="1" delay="0"/>
+              </ANIMATION>
+            </CHARACTER></Asset></file>)");
+    }
+};
+
+TEST_F(Characters, AreCutFromOneTextureAndPlacedByTheirFrames) {
+    const Ref<sprite> hero = sprite::create("chars/hero.xml", "hero");
+    ASSERT_TRUE(hero);
+    hero->push(&stage().addLayer());
+    EXPECT_EQ(hero->getCurrentAnimation()->name(), "walk");
+    EXPECT_EQ(hero->frame(), (Rect{{0, 0}, {8, 8}}));
+    EXPECT_FALSE(hero->getAnimation("stand")->loop);
+
+    // Its corner plus half its size, less the hotspot and plus the trim, in texels of scale c.
+    hero->position(10, 20);
+    const float ratio = 2, c = 1;
+    const Size content = hero->getContentSize();
+    EXPECT_EQ(hero->screenPosition(), (Point{10 * ratio + content.width / 2 + (2 - 4) / c,
+                                             20 * ratio + content.height / 2 - 2 / c}));
+
+    step(1, 0.05f);
+    step(1, 0.06f);
+    step(1, 0.05f);
+    EXPECT_EQ(hero->frame(), (Rect{{8, 0}, {8, 8}}));
+}
+
+TEST_F(Characters, AMissingCharacterOrFileIsReported) {
+    EXPECT_FALSE(sprite::create("chars/hero.xml", "nobody"));
+    EXPECT_NE(log_.find("CANNOT FOUND CHARACTER nobody"), std::string::npos);
+    EXPECT_FALSE(sprite::create("chars/none.xml", "hero"));
+    EXPECT_NE(log_.find("Error open file chars/none.xml"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace test
