@@ -35,7 +35,10 @@ void animation::update(float dt) {
 
     const bool wasLast = index_ + 1 == std::ssize(frames_);
     running_ = loop || !wasLast;
-    if (running_) setCurrentFrame(wasLast ? 0 : index_ + 1);
+    if (running_)
+        setCurrentFrame(wasLast ? 0 : index_ + 1);
+    else
+        elapsed_ = 0;
 }
 
 }  // namespace frw::res

@@ -32,6 +32,7 @@ public:
 
     const std::string& name() const { return name_; }
     void addFrame(frame added) { frames_.push_back(std::move(added)); }
+    const std::vector<frame>& frames() const { return frames_; }
     /// Gives every frame that delay.
     void forceSpeed(float delay);
 

@@ -28,6 +28,10 @@ public:
     /// A button that is hidden or fully transparent is as deaf as a disabled one.
     virtual bool isEnable() const { return enabled_ && alpha() > 0 && isVisible(); }
     bool isPressed() const { return finger_.has_value(); }
+    /// Ends a press in progress as a finger sliding off would.
+    void cancelPress() {
+        if (isPressed()) cancel();
+    }
 
     using sprite::alpha;
     using sprite::position;

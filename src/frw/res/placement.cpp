@@ -46,4 +46,8 @@ Point scaled(Point design, bool ratioPositioning) {
     return stretchedOver(design, {screen::kDesignSize.height, screen::kDesignSize.width});
 }
 
+Point bandOffset(bool ratioPositioning, bool scrolled, float band) {
+    return ratioPositioning && (scrolled || isPortrait()) ? Point{0, band} : Point{};
+}
+
 }  // namespace frw::res::placement

@@ -16,5 +16,11 @@ Size toDesign(Size pixels);
 Point stretched(Point design);
 /// By ratio or stretched, where a screen wider than tall turns the design space on its side.
 Point scaled(Point design, bool ratioPositioning);
+/// What an element placed by ratio moves down by: the band that pads a tall screen, which a
+/// scrolled world keeps whatever the screen's shape.
+Point bandOffset(bool ratioPositioning, bool scrolled, float band);
+inline Point bandOffset(bool ratioPositioning, bool scrolled) {
+    return bandOffset(ratioPositioning, scrolled, blackBand().y);
+}
 
 }  // namespace frw::res::placement

@@ -131,8 +131,8 @@ void sprite::position(Point point) {
         screen += Point{getContentSize().width, getContentSize().height} * (0.5f * scale());
     else if (hotspot_ != Point{})
         screen += placement::byRatio(hotspot_);
-    if (byRatio && (scrolled() || placement::isPortrait())) screen.y += band;
-    place(point, screen + scroll::offsetOf(*this));
+    place(point,
+          screen + placement::bandOffset(byRatio, scrolled(), band) + scroll::offsetOf(*this));
 }
 
 void sprite::positionCharacter(Point point, float band) {

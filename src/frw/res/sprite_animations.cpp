@@ -104,6 +104,10 @@ void sprite::setCurrentFrame(int index) {
 }
 
 void sprite::showAnimation(float dt) {
+    if (current_->frames().empty()) {
+        current_ = nullptr;
+        return;
+    }
     // A sheet's frame is the one from before the step, so each shows one update late.
     const res::frame* shown = current_->getCurrentFrame();
     if (!shown || !(shown->spriteFrame || characterTexture_)) return;
