@@ -11,13 +11,13 @@ namespace {
 
 using frw::game::popupmanager;
 
-class Popups : public test::SceneTest {
+class FloatingPopups : public test::SceneTest {
 protected:
-    Popups() {
+    FloatingPopups() {
         popupmanager::initialize();
         director().everyFrame = [](float dt) { popupmanager::getInstance()->update(dt); };
     }
-    ~Popups() override {
+    ~FloatingPopups() override {
         frw::res::scroll::reset();
         popupmanager::finalize();
     }
@@ -25,7 +25,7 @@ protected:
     popupmanager& popups() { return *popupmanager::getInstance(); }
 };
 
-TEST_F(Popups, ANumberIsShownWithSeparatorsAndANegativeOneInRed) {
+TEST_F(FloatingPopups, ANumberIsShownWithSeparatorsAndANegativeOneInRed) {
     const auto* won = popups().addPopupText("fonts/menu.fnt", 1500, 160, 200, 60);
     const auto* lost = popups().addPopupText("fonts/menu.fnt", -1500, 160, 260, 60);
     const auto* tinted = popups().addPopupText("fonts/menu.fnt", 25, 160, 300, {0, 255, 0}, 60);
@@ -36,7 +36,7 @@ TEST_F(Popups, ANumberIsShownWithSeparatorsAndANegativeOneInRed) {
     EXPECT_EQ(tinted->label()->getColor(), (Rgb8{0, 255, 0}));
 }
 
-TEST_F(Popups, RiseByTheirSpeedFadeAndGoWhenTheFadeEnds) {
+TEST_F(FloatingPopups, RiseByTheirSpeedFadeAndGoWhenTheFadeEnds) {
     const auto* risen = popups().addPopupText("fonts/menu.fnt", 10, 160, 200, 60);
     step();
     EXPECT_FLOAT_EQ(risen->label()->position().y, 198);
@@ -52,7 +52,7 @@ TEST_F(Popups, RiseByTheirSpeedFadeAndGoWhenTheFadeEnds) {
     EXPECT_EQ(popups().count(), 0u);
 }
 
-TEST_F(Popups, OutliveTheSceneThatHeldThem) {
+TEST_F(FloatingPopups, OutliveTheSceneThatHeldThem) {
     stage().push(&popups());
     popups().addPopupText("fonts/menu.fnt", 10, 160, 200, 60);
     step(5);
@@ -64,7 +64,7 @@ TEST_F(Popups, OutliveTheSceneThatHeldThem) {
     EXPECT_EQ(popups().count(), 0u);
 }
 
-TEST_F(Popups, FollowTheScroll) {
+TEST_F(FloatingPopups, FollowTheScroll) {
     const auto* shown = popups().addPopupText("fonts/menu.fnt", 10, 160, 200, 0);
     const Point before = shown->label()->screenPosition();
     frw::res::scroll::set(-40, 0);
@@ -72,7 +72,7 @@ TEST_F(Popups, FollowTheScroll) {
     EXPECT_FLOAT_EQ(shown->label()->screenPosition().x, before.x - 40);
 }
 
-TEST_F(Popups, AreDrawnOverTheScene) {
+TEST_F(FloatingPopups, AreDrawnOverTheScene) {
     frw::res::manager::addSpriteDataSheet(fixtureSheet());
     Ref<frw::res::manager> layer = make<frw::res::manager>("icons");
     Ref<frw::res::managerBatch> batch =
