@@ -23,8 +23,8 @@ using namespace sound;
 constexpr float kTuneQuality = 0.1f;
 /// Effects are short and full of noise, which suffers most at low rates.
 constexpr float kEffectQuality = 0.4f;
-constexpr float kKnee = 0.8f;
-constexpr float kCeiling = 0.95f;
+constexpr float kKnee = 0.7f;
+constexpr float kCeiling = 0.88f;
 constexpr unsigned kMostThreads = 8;
 
 /// The same for a file wherever the project lies, so that its bytes do not change.

@@ -15,7 +15,7 @@ void bakeSound(const Job& job);
 namespace sound {
 
 /// The loudness every tune is brought to, in dB below full scale (see `loudness`).
-constexpr double kTuneLoudness = -16;
+constexpr double kTuneLoudness = -17;
 
 /// A `.tune` or `.sfx` source as it goes into the package: tunes at one loudness with their
 /// peaks rounded off below full scale, effects scaled to their own peak.
