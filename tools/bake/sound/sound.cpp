@@ -19,8 +19,8 @@ namespace {
 
 using namespace sound;
 
-/// Low enough for all the music to stay small, high enough that the chip voices keep their edge.
-constexpr float kTuneQuality = 0.1f;
+/// All the music comes to about 2.5 MB at this quality, and the chip voices keep their edge.
+constexpr float kTuneQuality = 0.3f;
 /// Effects are short and full of noise, which suffers most at low rates.
 constexpr float kEffectQuality = 0.4f;
 constexpr float kKnee = 0.7f;

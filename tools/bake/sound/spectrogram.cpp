@@ -9,7 +9,7 @@
 namespace bake::sound {
 namespace {
 
-constexpr size_t kWindow = 2048;
+constexpr size_t kWindow = 1024;
 constexpr int kBands = 256;
 constexpr double kLowest = 40;  // Hz at the bottom row; the top row is half the rate
 constexpr int kRate = 22050;
@@ -53,7 +53,7 @@ Colour heat(double level) {
 }  // namespace
 
 Image spectrogram(std::span<const float> samples) {
-    const size_t hop = std::max<size_t>(128, samples.size() / kMostColumns + 1);
+    const size_t hop = std::max<size_t>(32, samples.size() / kMostColumns + 1);
     const int columns = static_cast<int>(samples.size() / hop + 1);
     Image image(columns, kBands + kWaveHeight, {0, 0, 0, 255});
     std::vector<std::complex<double>> window(kWindow);
