@@ -97,12 +97,17 @@ TEST_F(Notation, ALoopIsAWholeNumberOfBeatsAndRingsOnIntoItsStart) {
 }
 
 TEST_F(Notation, APatternRepeatsToFillItsSection) {
-    // One click a beat, written once for a four-beat section.
-    const Recording recording = tune(
-        "tempo 120\nsteps 1\nonce\npart d kit=x:click\npart p instrument=sine\n"
-        "section A\nd x\np c4 - - -\n");
-    for (const size_t beat : {0, 1, 2, 3})
-        EXPECT_GT(std::abs(recording.samples[beat * kRate / 2 + 2]), 0.01f) << beat;
+    // One click a beat, written once for a section that the chords make four beats long.
+    const Recording recording =
+        tune("tempo 120\nsteps 1\nonce\npart d kit=x:click\nsection A\nchords C . . .\nd x\n");
+    const auto loudest = [&](size_t from, size_t to) {
+        return bake::sound::peak(std::span(recording.samples).subspan(from, to - from));
+    };
+    constexpr size_t kBeat = kRate / 2;
+    for (const size_t beat : {0, 1, 2, 3}) {
+        EXPECT_GT(loudest(beat * kBeat, beat * kBeat + 100), 0.1f) << beat;
+        EXPECT_EQ(loudest(beat * kBeat + kBeat / 2, beat * kBeat + kBeat - 1), 0.f) << beat;
+    }
 }
 
 TEST_F(Notation, MistakesNameTheirLine) {
@@ -126,10 +131,10 @@ TEST_F(Notation, MistakesNameTheirLine) {
                     ThrowsMessage<bake::SourceError>(HasSubstr(message)))
             << source;
 
-    EXPECT_THAT([&] { tune("part p instrument=sine vibrato=5\nsection A\np c4\n"); },
-                ThrowsMessage<bake::SourceError>(HasSubstr("test.tune:1: 'vibrato'")));
     EXPECT_THAT([&] { tune("part p instrument=sine octive=3\nsection A\np c4\n"); },
                 ThrowsMessage<bake::SourceError>(HasSubstr("'octive' means nothing here")));
+    EXPECT_THAT([&] { tune("part p instrument=sine\nsteps 2\nsection A\np c4\n"); },
+                ThrowsMessage<bake::SourceError>(HasSubstr("'steps' comes before the parts")));
     EXPECT_THAT([&] { effect("loop 1\ntone wave=sine from=100 to=200\n"); },
                 ThrowsMessage<bake::SourceError>(HasSubstr("test.sfx:2: a tone of a loop")));
 }

@@ -258,10 +258,10 @@ Tune readTune(const std::filesystem::path& file, const Instruments& instruments)
         Section* section = tune.sections.empty() ? nullptr : &tune.sections.back();
         if (what == "tempo") {
             tune.tempo = line.decimal(1);
-        } else if (what == "beats") {
-            tune.beatsInBar = line.integer(1);
-        } else if (what == "steps") {
-            tune.steps = line.integer(1);
+        } else if (what == "beats" || what == "steps") {
+            // The parts and bars read after this depend on it.
+            if (!tune.parts.empty()) line.fail(fmt::format("'{}' comes before the parts", what));
+            (what == "beats" ? tune.beatsInBar : tune.steps) = line.integer(1);
         } else if (what == "loop" || what == "once") {
             tune.loops = what == "loop";
         } else if (what == "part") {
