@@ -110,6 +110,15 @@ TEST_F(Notation, APatternRepeatsToFillItsSection) {
     }
 }
 
+TEST_F(Notation, ASectionFromAnotherKeepsWhatItDoesNotRewrite) {
+    // B takes A's line and gives it new chords: the third of C (E4) becomes the third of Am (C5).
+    const Recording recording = tune(
+        "tempo 60\nsteps 1\nonce\npart p instrument=sine octave=4\n"
+        "section A\nchords C . . .\np 3 - - -\nsection B from A\nchords Am . . .\n"
+        "order B\n");
+    EXPECT_NEAR(pitchOf(recording.samples), 523.25, 0.5);
+}
+
 TEST_F(Notation, MistakesNameTheirLine) {
     struct Case {
         const char* source;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "bake/sound/signal.h"
 
@@ -53,6 +54,9 @@ struct Section {
     std::vector<std::optional<Chord>> chords;  // one a beat
     std::map<std::string, std::vector<Token>, std::less<>> lines;
     int beats = 0;
+    /// The chords and parts that this section's own lines have given so far. A section made
+    /// `from` another replaces what it writes and keeps the rest.
+    std::set<std::string, std::less<>> written;
 };
 
 struct Tune {
@@ -250,6 +254,22 @@ void measure(Section& section, const Tune& tune) {
     section.beats = beats;
 }
 
+/// "section B" or "section A2 from A", which starts as a copy of A.
+Section readHeading(const Line& line, const Tune& tune) {
+    Section section{.name = line.word(1), .heading = line};
+    if (std::ranges::find(tune.sections, section.name, &Section::name) != tune.sections.end())
+        line.fail(fmt::format("there is already a section {}", section.name));
+    if (line.words.size() == 2) return section;
+    if (line.words.size() != 4 || line.words[2] != "from")
+        line.fail("a section reads: section NAME, or section NAME from SECTION");
+    const auto model = std::ranges::find(tune.sections, line.words[3], &Section::name);
+    if (model == tune.sections.end())
+        line.fail(fmt::format("there is no section {} before this", line.words[3]));
+    section.chords = model->chords;
+    section.lines = model->lines;
+    return section;
+}
+
 Tune readTune(const std::filesystem::path& file, const Instruments& instruments) {
     Tune tune;
     std::optional<Line> orderLine;
@@ -268,17 +288,19 @@ Tune readTune(const std::filesystem::path& file, const Instruments& instruments)
             if (section) line.fail("parts come before the sections");
             tune.parts.push_back(readPart(line, tune, instruments));
         } else if (what == "section") {
-            tune.sections.push_back({.name = line.word(1), .heading = line});
+            tune.sections.push_back(readHeading(line, tune));
         } else if (what == "order") {
             orderLine = line;
         } else if (!section) {
             line.fail(fmt::format("'{}' is not a statement of a tune", what));
         } else if (what == "chords") {
+            if (section->written.insert(what).second) section->chords.clear();
             readChords(line, tune, *section);
         } else {
             const auto part = std::ranges::find(tune.parts, what, &Part::name);
             if (part == tune.parts.end()) line.fail(fmt::format("there is no part '{}'", what));
             std::vector<Token>& tokens = section->lines[what];
+            if (section->written.insert(what).second) tokens.clear();
             for (const std::string_view word :
                  readBars(line, 1, static_cast<size_t>(tune.beatsInBar * part->steps)))
                 tokens.push_back(readToken(line, word, *part));
