@@ -148,8 +148,9 @@ TEST_F(SoundPackage, LoopsJoinOnTheBeatWithoutAClick) {
             EXPECT_EQ(x.size(), recording.samples.size()) << entry.file;
             const double beats = static_cast<double>(x.size()) / recording.beat;
             EXPECT_NEAR(beats, std::round(beats), 1 / recording.beat) << entry.file;
-            EXPECT_GE(beats * recording.beat / kRate, entry.file[17] == 'R' ? 45 : 25)
-                << entry.file;
+            // The races' tunes run longest before they come round again.
+            const bool race = std::string_view(entry.file).find("/Race_") != std::string_view::npos;
+            EXPECT_GE(beats * recording.beat / kRate, race ? 45 : 25) << entry.file;
         }
         // Across the join the wave moves no more than it does from one sample to the next within,
         // leaving out the rarest thousandth of steps: those are the edges of a pulse.

@@ -217,6 +217,7 @@ Part readPart(const Line& line, const Tune& tune, const Instruments& instruments
     settings.finish();
     if (part.steps < 1) line.fail("a part has at least one step a beat");
     if (part.echoLevel < 0 || part.echoLevel >= 1) line.fail("an echo's level is below 1");
+    if (part.echoLevel > 0 && part.echoBeats <= 0) line.fail("an echo comes some beats later");
     return part;
 }
 
