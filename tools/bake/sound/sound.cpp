@@ -85,6 +85,7 @@ namespace sound {
 Recording record(const std::filesystem::path& source, const Instruments& instruments) {
     if (source.extension() == ".tune") {
         Recording recording = playTune(source, instruments);
+        if (peak(recording.samples) <= 0) throw SourceError(source, 1, "the tune is silent");
         scale(recording.samples,
               std::pow(10, (kTuneLoudness - loudness(recording.samples, kRate)) / 20));
         limit(recording.samples, kKnee, kCeiling);
