@@ -5,15 +5,14 @@
 
 #include "bake/art/art.h"
 #include "bake/config/config.h"
+#include "bake/sound/sound.h"
 #include "bake/text/text.h"
 #include "bake/tracks/tracks.h"
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const bake::Job&)> stages = {
-        {"art", bake::bakeArt},
-        {"config", bake::bakeConfig},
-        {"text", bake::bakeText},
-        {"tracks", bake::bakeTracks},
+        {"art", bake::bakeArt},   {"config", bake::bakeConfig}, {"sound", bake::bakeSound},
+        {"text", bake::bakeText}, {"tracks", bake::bakeTracks},
     };
 
     std::string stage;

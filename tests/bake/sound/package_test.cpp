@@ -1,0 +1,279 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <map>
+
+#include "bake/core/files.h"
+#include "bake/sound/signal.h"
+#include "bake/sound/sound.h"
+#include "soundkit/channel.h"
+#include "soundkit/clip.h"
+#include "soundkit/decoder.h"
+#include "soundkit/group.h"
+#include "soundkit/mixer.h"
+#include "soundkit/sound.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bake::sound::kRate;
+
+enum class Kind { Music, Jingle, Effect };
+
+struct Entry {
+    const char* file;
+    Kind kind;
+    bool loops;
+};
+
+/// Every file the game's sound table names, with what it is.
+constexpr Entry kSoundTable[] = {
+    {"logo/Wyndmoor.ogg", Kind::Music, false},
+    {"Music/Menu/Music/Intro.ogg", Kind::Music, false},
+    {"Music/Menu/Music/MainMenu.ogg", Kind::Music, true},
+    {"Music/Menu/Music/Selection.ogg", Kind::Music, true},
+    {"Music/Menu/Jingle/Driver_Locked.ogg", Kind::Jingle, false},
+    {"Music/Menu/Jingle/Driver_Unlocked.ogg", Kind::Jingle, false},
+    {"Music/Menu/Jingle/Gold_CupWin.ogg", Kind::Jingle, false},
+    {"Music/Menu/Jingle/Silver_Bronze_CupWin.ogg", Kind::Jingle, false},
+    {"Music/Game/Jingle/Achievements.ogg", Kind::Jingle, false},
+    {"Music/Game/Jingle/EndGrid_1_2_3_pos.ogg", Kind::Jingle, false},
+    {"Music/Game/Jingle/EndGrid_Failed.ogg", Kind::Jingle, false},
+    {"Music/Game/Jingle/OverviewResult.ogg", Kind::Jingle, false},
+    {"Music/Game/Jingle/Pause.ogg", Kind::Jingle, false},
+    {"Music/Game/Jingle/Start_over_Driver.ogg", Kind::Music, false},
+    {"Music/Game/Mission/Chicken.ogg", Kind::Music, true},
+    {"Music/Game/Mission/Cone.ogg", Kind::Music, true},
+    {"Music/Game/Mission/Race_01.ogg", Kind::Music, true},
+    {"Music/Game/Mission/Race_02.ogg", Kind::Music, true},
+    {"Music/Game/Mission/Race_03.ogg", Kind::Music, true},
+    {"Music/Game/Mission/Race_04.ogg", Kind::Music, true},
+    {"Music/Game/Mission/Race_05.ogg", Kind::Music, true},
+    {"Music/Game/Mission/TimeAttack.ogg", Kind::Music, true},
+    {"Sfx/Game/Cones.ogg", Kind::Effect, false},
+    {"Sfx/Game/Chicken_Splatter.ogg", Kind::Effect, false},
+    {"Sfx/Game/ChickenAmbient.ogg", Kind::Effect, false},
+    {"Sfx/Game/Water.ogg", Kind::Effect, false},
+    {"Sfx/Game/Oil.ogg", Kind::Effect, false},
+    {"Sfx/Game/Bonus_Nitro.ogg", Kind::Effect, false},
+    {"Sfx/Game/Bonus_Points.ogg", Kind::Effect, false},
+    {"Sfx/Game/Bonus_Tyre.ogg", Kind::Effect, false},
+    {"Sfx/Game/EndLap.ogg", Kind::Effect, false},
+    {"Sfx/Game/Sbatte.ogg", Kind::Effect, false},
+    {"Sfx/Game/Semaforo_Led1.ogg", Kind::Effect, false},
+    {"Sfx/Game/Semaforo_Led2.ogg", Kind::Effect, false},
+    {"Sfx/Game/Semaforo_Led3.ogg", Kind::Effect, false},
+    {"Sfx/Menu/Back.ogg", Kind::Effect, false},
+    {"Sfx/Menu/Tap_to_Select.ogg", Kind::Effect, false},
+    {"Sfx/Game/GridCrowd.ogg", Kind::Effect, false},
+    {"Sfx/Game/EngineExplosion.ogg", Kind::Effect, false},
+    {"Sfx/Game/Engine.ogg", Kind::Effect, true},
+    {"Sfx/Game/EngineStart.ogg", Kind::Effect, true},
+    {"Sfx/Game/Crowd.ogg", Kind::Effect, false},
+    {"Sfx/Game/Failed.ogg", Kind::Effect, false},
+    {"Sfx/Game/IntroBonus.ogg", Kind::Music, false},
+    {"Sfx/Game/Success.ogg", Kind::Effect, false},
+};
+
+fs::path temporary(const char* name) {
+    return fs::path(testing::TempDir()) / fmt::format("vexoria-{}-{}", name, getpid());
+}
+
+void bakeInto(const fs::path& package) {
+    bake::bakeSound({.content = VEXORIA_CONTENT_DIR, .package = package});
+}
+
+/// The game's own sounds, baked once for all these tests and decoded as the game decodes them.
+class SoundPackage : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        bakeInto(package());
+        for (const Entry& entry : kSoundTable) {
+            const std::string bytes = bake::readFile(package() / "Resources" / entry.file);
+            soundkit::Decoder decoder(std::as_bytes(std::span(bytes)));
+            ASSERT_TRUE(decoder.isOpen()) << entry.file;
+            ASSERT_EQ(decoder.sampleRate(), kRate) << entry.file;
+            std::vector<float> samples(decoder.length());
+            decoder.read(0, samples);
+            decoded()[entry.file] = std::move(samples);
+        }
+    }
+    static void TearDownTestSuite() { fs::remove_all(package()); }
+
+    static const fs::path& package() {
+        static const fs::path path = temporary("sound-package");
+        return path;
+    }
+    static std::map<std::string, std::vector<float>>& decoded() {
+        static std::map<std::string, std::vector<float>> samples;
+        return samples;
+    }
+    static const std::vector<float>& samples(const char* file) { return decoded().at(file); }
+
+    /// The source's own rendering, which knows the beat.
+    static bake::sound::Recording source(const Entry& entry) {
+        const fs::path sound = fs::path(VEXORIA_CONTENT_DIR) / "sound";
+        const fs::path tune = (sound / entry.file).replace_extension(".tune");
+        return bake::sound::record(tune, bake::sound::readInstruments(sound / "instruments.txt"));
+    }
+};
+
+TEST_F(SoundPackage, NothingClipsAndNothingIsSilent) {
+    for (const Entry& entry : kSoundTable) {
+        const std::vector<float>& x = samples(entry.file);
+        EXPECT_LT(bake::sound::peak(x), 0.99f) << entry.file;
+        EXPECT_GT(bake::sound::loudness(x, kRate), -30) << entry.file;
+    }
+}
+
+TEST_F(SoundPackage, TheMusicIsAllOfOneLoudness) {
+    double quietest = 0, loudest = -100;
+    for (const Entry& entry : kSoundTable) {
+        if (entry.kind == Kind::Effect) continue;
+        const double level = bake::sound::loudness(samples(entry.file), kRate);
+        quietest = std::min(quietest, level);
+        loudest = std::max(loudest, level);
+    }
+    EXPECT_LE(loudest - quietest, 3.0);
+}
+
+TEST_F(SoundPackage, LoopsJoinOnTheBeatWithoutAClick) {
+    for (const Entry& entry : kSoundTable) {
+        if (!entry.loops) continue;
+        const std::vector<float>& x = samples(entry.file);
+        if (entry.kind == Kind::Music) {
+            const bake::sound::Recording recording = source(entry);
+            EXPECT_EQ(x.size(), recording.samples.size()) << entry.file;
+            const double beats = static_cast<double>(x.size()) / recording.beat;
+            EXPECT_NEAR(beats, std::round(beats), 1 / recording.beat) << entry.file;
+            // The races' tunes run longest before they come round again.
+            const bool race = std::string_view(entry.file).find("/Race_") != std::string_view::npos;
+            EXPECT_GE(beats * recording.beat / kRate, race ? 45 : 25) << entry.file;
+        }
+        // Across the join the wave moves no more than it does from one sample to the next within,
+        // leaving out the rarest thousandth of steps: those are the edges of a pulse.
+        std::vector<float> steps;
+        for (size_t n = 1; n < x.size(); ++n) steps.push_back(std::abs(x[n] - x[n - 1]));
+        const auto rare = steps.begin() + static_cast<ptrdiff_t>(steps.size() * 999 / 1000);
+        std::nth_element(steps.begin(), rare, steps.end());
+        EXPECT_LE(std::abs(x.front() - x.back()), *rare) << entry.file;
+    }
+}
+
+TEST_F(SoundPackage, BakingAgainGivesTheSameBytes) {
+    const fs::path again = temporary("sound-again");
+    bakeInto(again);
+    uintmax_t total = 0;
+    for (const Entry& entry : kSoundTable) {
+        const std::string bytes = bake::readFile(again / "Resources" / entry.file);
+        EXPECT_EQ(bytes, bake::readFile(package() / "Resources" / entry.file)) << entry.file;
+        total += bytes.size();
+    }
+    fs::remove_all(again);
+    EXPECT_LE(total, 6'000'000u);
+}
+
+/// A race's start as the game plays it: ten cars idling on the grid, the lights, then ten engines
+/// revving up over the race's music, the whole pulled from the mixer by hand.
+class RaceStart {
+public:
+    RaceStart() {
+        mixer_->setMasterVolume(0.5);  // as the game's sound manager leaves it
+    }
+
+    soundkit::Channel play(const std::string& ogg, bool loops, float volume = 1, float pitch = 1) {
+        auto clip = soundkit::Clip::load(std::as_bytes(std::span(ogg)));
+        EXPECT_TRUE(clip);
+        auto& sound = sounds_.emplace_back(std::make_unique<soundkit::Sound>(mixer_, clip));
+        sound->setLoop(loops);
+        const soundkit::Channel channel(mixer_, *mixer_->start(*sound, nullptr));
+        channel.setVolume(volume);
+        channel.setPitch(pitch);
+        return channel;
+    }
+
+    /// The loudest sample of the next `seconds`, and their loudness.
+    std::pair<int, double> pull(double seconds) {
+        std::vector<int16_t> block(kRate / 30);
+        std::vector<float> all;
+        int loudest = 0;
+        for (double t = 0; t < seconds; t += 1.0 / 30) {
+            mixer_->mix(block);
+            for (const int16_t sample : block) {
+                loudest = std::max(loudest, std::abs(int{sample}));
+                all.push_back(sample / 32768.f);
+            }
+        }
+        return {loudest, bake::sound::loudness(all, kRate)};
+    }
+
+private:
+    std::shared_ptr<soundkit::Mixer> mixer_ = std::make_shared<soundkit::Mixer>(kRate, 128);
+    std::vector<std::unique_ptr<soundkit::Sound>> sounds_;
+};
+
+TEST_F(SoundPackage, ATenCarStartWithMusicDoesNotClip) {
+    const auto file = [&](const char* name) {
+        return bake::readFile(package() / "Resources" / name);
+    };
+    const std::string idle = file("Sfx/Game/EngineStart.ogg");
+    const std::string engine = file("Sfx/Game/Engine.ogg");
+    constexpr int kCars = 10;
+    constexpr int kFull = 32767;
+
+    for (const char* music :
+         {"Music/Game/Mission/Race_01.ogg", "Music/Game/Mission/Race_02.ogg",
+          "Music/Game/Mission/Race_03.ogg", "Music/Game/Mission/Race_04.ogg",
+          "Music/Game/Mission/Race_05.ogg", "Music/Game/Mission/TimeAttack.ogg"}) {
+        RaceStart race;
+        std::vector<soundkit::Channel> idling;
+        for (int car = 0; car < kCars; ++car) idling.push_back(race.play(idle, true, 0.1f, 0.5f));
+        race.play(file("Music/Game/Jingle/Start_over_Driver.ogg"), false);
+        int loudest = race.pull(2).first;
+        for (const char* light : {"Sfx/Game/Semaforo_Led1.ogg", "Sfx/Game/Semaforo_Led2.ogg",
+                                  "Sfx/Game/Semaforo_Led2.ogg", "Sfx/Game/Semaforo_Led3.ogg"}) {
+            race.play(file(light), false);
+            loudest = std::max(loudest, race.pull(1).first);
+        }
+
+        // Lights out: the idling stops, the music starts and the engines rev from half pitch.
+        for (const soundkit::Channel& channel : idling) channel.setVolume(0);
+        race.play(file(music), true);
+        std::vector<soundkit::Channel> engines;
+        for (int car = 0; car < kCars; ++car)
+            engines.push_back(race.play(engine, true, 0.1f, 0.5f));
+        race.play(file("Sfx/Game/GridCrowd.ogg"), false);
+        for (int frame = 0; frame < 150; ++frame) {
+            for (int car = 0; car < kCars; ++car) {
+                // Each car a little slower to pick up than the one ahead of it.
+                const float speed = std::min(1.f, frame / (60.f + 6 * car));
+                engines[car].setPitch(speed + 0.5f);
+                engines[car].setVolume(car == 0 ? 0.25f : 0.2f);
+            }
+            if (frame == 40) race.play(file("Sfx/Game/Sbatte.ogg"), false);
+            loudest = std::max(loudest, race.pull(1.0 / 30).first);
+        }
+        EXPECT_LT(loudest, kFull) << music;
+    }
+}
+
+TEST_F(SoundPackage, EnginesAreHeardUnderTheMusicWithoutDrowningIt) {
+    const std::string engine = bake::readFile(package() / "Resources/Sfx/Game/Engine.ogg");
+    const auto levelOf = [&](int cars, float pitch) {
+        RaceStart race;
+        for (int car = 0; car < cars; ++car)
+            race.play(engine, true, car == 0 ? 0.25f : 0.2f, pitch - 0.02f * car);
+        return race.pull(2).second;
+    };
+    RaceStart musicOnly;
+    musicOnly.play(bake::readFile(package() / "Resources/Music/Game/Mission/Race_01.ogg"), true);
+    const double music = musicOnly.pull(10).second;
+    for (const float pitch : {0.5f, 1.0f, 1.5f}) {
+        EXPECT_GT(levelOf(1, pitch), music - 20) << pitch;  // one car alone is heard
+        EXPECT_LT(levelOf(10, pitch), music) << pitch;      // ten stay under the music
+    }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bake/sound/instrument.h"
+
+namespace bake::sound {
+
+using Instruments = std::map<std::string, Instrument, std::less<>>;
+
+/// Reads the `instrument NAME key=value...` lines of a source.
+Instruments readInstruments(const std::filesystem::path& file);
+
+/// What a tune or an effect sounds like, at kRate.
+struct Recording {
+    std::vector<float> samples;
+    /// A loop is heard again from its start straight after its last sample.
+    bool loops = false;
+    /// Samples in a beat of a tune; 0 for an effect.
+    double beat = 0;
+    /// What the loudest sample of an effect is scaled to; tunes are all made equally loud.
+    double peak = 0;
+};
+
+}  // namespace bake::sound

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "bake/core/job.h"
+#include "bake/sound/recording.h"
+
+namespace bake {
+
+/// Plays the tunes and effects of content/sound and writes them as Ogg Vorbis under
+/// Resources/, each at the path of its source. With a review directory it also writes a
+/// spectrogram of each and a table of their lengths, loudness and peaks.
+void bakeSound(const Job& job);
+
+namespace sound {
+
+/// The loudness every tune is brought to, in dB below full scale (see `loudness`).
+constexpr double kTuneLoudness = -17;
+
+/// A `.tune` or `.sfx` source as it goes into the package: tunes at one loudness with their
+/// peaks rounded off below full scale, effects scaled to their own peak.
+Recording record(const std::filesystem::path& source, const Instruments& instruments);
+
+}  // namespace sound
+}  // namespace bake

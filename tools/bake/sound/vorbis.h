@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace bake::sound {
+
+/// Ogg Vorbis of mono samples from -1 to 1. The same samples, quality and serial number always
+/// give the same bytes.
+std::string encodeVorbis(std::span<const float> samples, int rate, float quality, uint32_t serial);
+
+}  // namespace bake::sound
