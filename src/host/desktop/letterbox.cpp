@@ -22,7 +22,7 @@ Letterbox::Letterbox(engine::Size surface, engine::Size window)
 }
 
 std::optional<engine::Point> Letterbox::toSurface(engine::Point window) const {
-    if (!picture_.containsPoint(window)) return std::nullopt;
+    if (isEmpty() || !picture_.containsPoint(window)) return std::nullopt;
     return toSurfaceClamped(window);
 }
 
@@ -32,7 +32,7 @@ engine::Point Letterbox::toSurfaceClamped(engine::Point window) const {
 }
 
 engine::Point Letterbox::unclamped(engine::Point window) const {
-    if (picture_.size.width <= 0 || picture_.size.height <= 0) return {};  // a minimised window
+    if (isEmpty()) return {};
     const engine::Point inside = window - picture_.origin;
     return {inside.x * surface_.width / picture_.size.width,
             inside.y * surface_.height / picture_.size.height};
@@ -41,7 +41,10 @@ engine::Point Letterbox::unclamped(engine::Point window) const {
 engine::Size windowSizeFor(engine::Size surface, engine::Size usable) {
     const float fitting = fittingScale(surface, usable);
     const float scale = fitting >= 1 ? std::floor(fitting) : fitting;
-    return {std::floor(surface.width * scale), std::floor(surface.height * scale)};
+    // Whole pixels, and not one fewer than fit for the rounding of the scale.
+    constexpr float kRounding = 1e-3f;
+    return {std::floor(surface.width * scale + kRounding),
+            std::floor(surface.height * scale + kRounding)};
 }
 
 }  // namespace desktop

@@ -25,6 +25,8 @@ public:
     engine::Point toSurfaceClamped(engine::Point window) const;
 
 private:
+    /// As a minimised window's is.
+    bool isEmpty() const { return picture_.size.width <= 0 || picture_.size.height <= 0; }
     engine::Point unclamped(engine::Point window) const;
 
     engine::Size surface_;
