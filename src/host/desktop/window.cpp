@@ -83,7 +83,7 @@ Window::~Window() {
     picture_.reset();
     context_.reset();
     window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL itself stays till the process ends: unloading the GL driver gains nothing, and leaks.
 }
 
 engine::Size Window::size() const {

@@ -14,7 +14,6 @@
 namespace test {
 namespace {
 
-using namespace std::chrono_literals;
 using engine::Point;
 using engine::Rgba8;
 using engine::Size;
@@ -96,7 +95,13 @@ protected:
 
 TEST_F(DesktopWindow, ShowsTheGameWithBarsAndAnswersTheMouseAndTheKeys) {
     Program game({VEXORIA_PROGRAM, "--size", "320x480", "--home", directory_.path() / "home"},
-                 {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11"}, directory_.path());
+                 {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11",
+                  // The virtual display has no session bus, and looking for one leaks a little.
+                  "DBUS_SESSION_BUS_ADDRESS=disabled:"},
+                 directory_.path());
+    const auto logged = [&](const char* text) {
+        return Program::eventually([&] { return game.error().find(text) != game.error().npos; });
+    };
     const std::string window = xdotool("search --sync --name '^Vexoria$' | head -n 1");
     ASSERT_THAT(window, Not(testing::IsEmpty())) << game.error();
     const std::string id = window.substr(0, window.find('\n'));
@@ -108,44 +113,39 @@ TEST_F(DesktopWindow, ShowsTheGameWithBarsAndAnswersTheMouseAndTheKeys) {
         if (line.starts_with("X=")) at.x = std::stof(line.substr(2));
         if (line.starts_with("Y=")) at.y = std::stof(line.substr(2));
     }
+    const auto pixel = [&](Point p) { return windowPicture(at, kWindow).at(int(p.x), int(p.y)); };
+
+    // The game, with a bar on either side, once the window has seen its new size.
+    const desktop::Letterbox letterbox(kSurface, kWindow);
+    const Point ground = letterbox.picture().origin + Point{5, 5};
+    EXPECT_TRUE(Program::eventually([&] { return pixel(ground) != kBar; })) << game.error();
+    for (const Point bar : {Point{5, 5}, Point{kWindow.width - 5, kWindow.height - 5}})
+        EXPECT_EQ(pixel(bar), kBar);
 
     // A click on the trial's button opens an alert box, which the window draws over the game.
-    const desktop::Letterbox letterbox(kSurface, kWindow);
     const Point button =
         letterbox.picture().origin +
         Point{kSurface.width * desktop::kTrialButton.x, kSurface.height * desktop::kTrialButton.y};
-    std::this_thread::sleep_for(200ms);
     xdotool(fmt::format("mousemove --window {} {} {} click 1", id, button.x, button.y));
-    ASSERT_TRUE(Program::eventually([&] {
-        return game.error().find("An alert") != game.error().npos;
-    })) << game.error();
-    std::this_thread::sleep_for(200ms);
-    const engine::Image picture = windowPicture(at, kWindow);
+    ASSERT_TRUE(logged("alert box \"An alert\"")) << game.error();
     // Left of the text, in the middle of the box.
     const Point panel = letterbox.picture().origin + Point{30, kSurface.height / 2};
-    EXPECT_EQ(picture.at(int(panel.x), int(panel.y)), kAlertPanel);
-    for (const Point bar : {Point{5, 5}, Point{kWindow.width - 5, kWindow.height - 5}})
-        EXPECT_EQ(picture.at(int(bar.x), int(bar.y)), kBar);
-    EXPECT_NE(picture.at(int(letterbox.picture().origin.x) + 5, 5), kBar) << "the game's ground";
+    EXPECT_TRUE(Program::eventually([&] { return pixel(panel) == kAlertPanel; }));
 
     // A key closes the box; the next Escape is the game's back key.
     xdotool(fmt::format("windowfocus --sync {} key Escape sleep 0.2 key Escape", id));
-    EXPECT_TRUE(Program::eventually([&] {
-        return game.error().find("Back key") != game.error().npos;
-    })) << game.error();
+    EXPECT_TRUE(logged("alert box \"Back key\"")) << game.error();
 
     // A window that goes away is a game in the background.
     xdotool("windowunmap --sync " + id);
-    EXPECT_TRUE(Program::eventually(
-        [&] { return game.error().find("paused in the background") != game.error().npos; }));
+    EXPECT_TRUE(logged("paused in the background"));
     // Shown again, it has the focus back, as a window manager would give it.
     xdotool(fmt::format("windowmap --sync {} windowfocus --sync {}", id, id));
-    EXPECT_TRUE(Program::eventually(
-        [&] { return game.error().find("back in the foreground") != game.error().npos; }));
+    EXPECT_TRUE(logged("back in the foreground"));
 
     // Asked to quit, as when its window is closed, the game leaves its scene and ends well.
     game.signal(SIGTERM);
-    EXPECT_EQ(game.wait(), 0);
+    EXPECT_EQ(game.wait(), 0) << game.error();
     EXPECT_THAT(game.error(), HasSubstr("the trial scene has left the stage"));
     EXPECT_THAT(game.error(), Not(testing::ContainsRegex("(^|\n)(E/|vexoria:)")));
 }
