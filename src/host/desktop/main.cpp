@@ -10,10 +10,10 @@
 
 #include "engine/director.h"
 #include "host/desktop/alerts.h"
-#include "host/desktop/device.h"
 #include "host/desktop/frame_clock.h"
 #include "host/desktop/input.h"
 #include "host/desktop/options.h"
+#include "host/desktop/platform.h"
 #include "host/desktop/trial_scene.h"
 #include "host/desktop/window.h"
 
@@ -36,9 +36,9 @@ bool waitForEvent(SDL_Event& event, const FrameClock& clock, bool inBackground) 
 }
 
 /// Runs the game until the player closes the window or the game ends itself.
-void play(Window& window, Device& device, engine::Size surface) {
-    engine::Engine& engine = device.engine();
-    Alerts& alerts = device.host().alerts();
+void play(Window& window, Platform& platform, engine::Size surface) {
+    engine::Engine& engine = platform.engine();
+    Alerts& alerts = platform.host().alerts();
     AlertBox alertBox(alerts);
     InputTranslator translator(surface, window.size());
     FrameClock clock(kStepInterval, Clock::now());
@@ -66,7 +66,7 @@ void play(Window& window, Device& device, engine::Size surface) {
 
     show();
     bool open = true;
-    while (open && !device.host().finished() && !engine::director().hasEnded()) {
+    while (open && !platform.host().finished() && !engine::director().hasEnded()) {
         SDL_Event event;
         bool exposed = false;
         for (bool any = waitForEvent(event, clock, translator.inBackground()); any;
@@ -109,13 +109,13 @@ int main(int argc, char** argv) {
 
     try {
         Window window(options.surface);
-        Device device({.surface = options.surface,
-                       .language = options.language.empty()
-                                       ? locale
-                                       : chosenLanguage(options.language, locale),
-                       .locations = {.package = *package, .home = *home}});
-        if (!device.engine().run(makeTrialApplication())) return fail("the game could not start");
-        play(window, device, options.surface);
+        Platform platform({.surface = options.surface,
+                           .language = options.language.empty()
+                                           ? locale
+                                           : chosenLanguage(options.language, locale),
+                           .locations = {.package = *package, .home = *home}});
+        if (!platform.engine().run(makeTrialApplication())) return fail("the game could not start");
+        play(window, platform, options.surface);
     } catch (const std::runtime_error& error) {
         return fail(error.what());
     }

@@ -16,7 +16,7 @@ inline constexpr std::chrono::nanoseconds kStepInterval =
 /// What the game runs on, less the screen: the engine with the desktop's services, its files
 /// where they belong and the surface of the chosen size. A window shows it; a tool may drive it
 /// without one.
-class Device {
+class Platform {
 public:
     struct Setup {
         engine::Size surface;
@@ -24,7 +24,7 @@ public:
         Locations locations;
     };
 
-    explicit Device(const Setup& setup);
+    explicit Platform(const Setup& setup);
 
     DesktopHost& host() { return host_; }
     engine::Engine& engine() { return engine_; }

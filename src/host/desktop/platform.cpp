@@ -1,11 +1,11 @@
-#include "host/desktop/device.h"
+#include "host/desktop/platform.h"
 
 #include "engine/director.h"
 #include "engine/io/files.h"
 
 namespace desktop {
 
-Device::Device(const Setup& setup) : host_(setup.language), engine_(host_) {
+Platform::Platform(const Setup& setup) : host_(setup.language), engine_(host_) {
     engine::Files& files = engine::files();
     files.setPackageDirectory(setup.locations.package.string());
     files.setWritablePath(setup.locations.cache());
