@@ -11,6 +11,9 @@
 #include "host/desktop/letterbox.h"
 #include "host/desktop/trial_scene.h"
 
+// Last, for the macros it defines.
+#include <X11/Xlib.h>
+
 namespace test {
 namespace {
 
@@ -51,6 +54,22 @@ engine::Image readScreen(const std::filesystem::path& file) {
             image.pixels.push_back({uint8_t(pixel[2]), uint8_t(pixel[1]), uint8_t(pixel[0]), 255});
         }
     return image;
+}
+
+/// Asks the window to close, as a window manager does when the player clicks on its close box.
+void closeWindow(const std::string& display, const std::string& window) {
+    const std::unique_ptr<Display, int (*)(Display*)> x(XOpenDisplay(display.c_str()),
+                                                        XCloseDisplay);
+    ASSERT_TRUE(x);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(window);
+    event.xclient.message_type = XInternAtom(x.get(), "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(x.get(), "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x.get(), event.xclient.window, False, NoEventMask, &event);
+    XFlush(x.get());
 }
 
 /// A virtual display of its own, and the game in a window on it.
@@ -143,8 +162,8 @@ TEST_F(DesktopWindow, ShowsTheGameWithBarsAndAnswersTheMouseAndTheKeys) {
     xdotool(fmt::format("windowmap --sync {} windowfocus --sync {}", id, id));
     EXPECT_TRUE(logged("back in the foreground"));
 
-    // Asked to quit, as when its window is closed, the game leaves its scene and ends well.
-    game.signal(SIGTERM);
+    // Closed, the game leaves its scene and ends well.
+    closeWindow(display_, id);
     EXPECT_EQ(game.wait(), 0) << game.error();
     EXPECT_THAT(game.error(), HasSubstr("the trial scene has left the stage"));
     EXPECT_THAT(game.error(), Not(testing::ContainsRegex("(^|\n)(E/|vexoria:)")));
