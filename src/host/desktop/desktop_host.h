@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/host.h"
+#include "host/desktop/alerts.h"
+#include "host/desktop/language.h"
+
+namespace desktop {
+
+/// What the Java side of a phone would do for the engine, done on the desktop: the static methods
+/// come from a table that the services add to, and the system properties from this computer.
+class DesktopHost : public engine::Host {
+public:
+    using Method = std::function<engine::JavaValue(std::span<const engine::JavaValue>)>;
+
+    /// Answers the engine's own questions: the language, the alert box and the end of the game.
+    explicit DesktopHost(Language language);
+
+    /// Makes `method` answer the calls of `name`, in place of whatever answered them before.
+    void answer(const engine::JavaMethod& name, Method method);
+
+    std::optional<engine::JavaValue> callStatic(
+        const engine::JavaMethod& method, std::span<const engine::JavaValue> arguments) override;
+    std::string systemProperty(std::string_view name) override;
+    int64_t wallClockMilliseconds() override;
+
+    void setSystemProperty(std::string name, std::string value);
+
+    /// The alert boxes that the game has opened and the player has not yet closed.
+    Alerts& alerts() { return alerts_; }
+    /// Whether the game has asked to be closed.
+    bool finished() const { return finished_; }
+
+private:
+    using Key = std::tuple<std::string, std::string, std::string>;
+
+    static Key keyOf(const engine::JavaMethod& method);
+
+    std::map<Key, Method, std::less<>> methods_;
+    std::set<Key, std::less<>> reportedMissing_;
+    std::map<std::string, std::string, std::less<>> properties_;
+    Alerts alerts_;
+    bool finished_ = false;
+};
+
+}  // namespace desktop

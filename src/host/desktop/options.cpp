@@ -1,0 +1,79 @@
+#include "host/desktop/options.h"
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <vector>
+
+#include "host/desktop/language.h"
+
+namespace desktop {
+namespace {
+
+// Beyond this a GL driver is unlikely to give a framebuffer to draw the surface into.
+constexpr int kLargestSide = 8192;
+
+std::optional<int> side(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (value < 1 || value > kLargestSide) return std::nullopt;
+    return value;
+}
+
+std::optional<engine::Size> surfaceSize(std::string_view text) {
+    const size_t cross = text.find('x');
+    if (cross == text.npos) return std::nullopt;
+    const std::optional<int> width = side(text.substr(0, cross));
+    const std::optional<int> height = side(text.substr(cross + 1));
+    if (!width || !height) return std::nullopt;
+    return engine::Size{float(*width), float(*height)};
+}
+
+std::string checkSize(const std::string& text) {
+    return surfaceSize(text) ? ""
+                             : fmt::format(
+                                   "{} is no size: give the width and the height, 1 to {} "
+                                   "pixels each, as 640x960",
+                                   text, kLargestSide);
+}
+
+std::string checkLanguage(const std::string& text) {
+    return languageOfLocale(text).code.empty()
+               ? fmt::format("{} is no language: give two letters, as pt, or pt_BR", text)
+               : "";
+}
+
+}  // namespace
+
+std::variant<Options, Finish> parseOptions(std::span<const std::string> arguments) {
+    CLI::App app("Vexoria, a racing game of little cars seen from above.", "vexoria");
+    std::string size = "640x960";
+    Options options;
+    app.add_option("--size", size, "The game's screen in pixels, as 640x960")
+        ->type_name("WxH")
+        ->check(CLI::Validator(checkSize, "", ""));
+    app.add_option("--lang", options.language,
+                   "The language of the texts, as pt or pt_BR, in place of the locale's")
+        ->type_name("CODE")
+        ->check(CLI::Validator(checkLanguage, "", ""));
+    app.add_option("--home", options.home,
+                   "Where the player's progress is kept, in place of $XDG_DATA_HOME/vexoria")
+        ->type_name("DIR");
+
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return Finish{.status = 0, .output = app.help()};
+    } catch (const CLI::ParseError& error) {
+        return Finish{.status = error.get_exit_code() ? error.get_exit_code() : 2,
+                      .error = fmt::format("vexoria: {} (see vexoria --help)\n", error.what())};
+    }
+    options.surface = *surfaceSize(size);
+    return options;
+}
+
+}  // namespace desktop

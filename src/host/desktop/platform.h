@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/engine.h"
+#include "host/desktop/desktop_host.h"
+#include "host/desktop/locations.h"
+
+namespace desktop {
+
+/// The game always steps by this much, so that a lap time does not depend on the machine.
+inline constexpr float kStepSeconds = 1.0f / 30;
+inline constexpr std::chrono::nanoseconds kStepInterval =
+    std::chrono::nanoseconds(std::chrono::seconds(1)) / 30;
+
+/// What the game runs on, less the screen: the engine with the desktop's services, its files
+/// where they belong and the surface of the chosen size. A window shows it; a tool may drive it
+/// without one.
+class Platform {
+public:
+    struct Setup {
+        engine::Size surface;
+        Language language;
+        Locations locations;
+    };
+
+    explicit Platform(const Setup& setup);
+
+    DesktopHost& host() { return host_; }
+    engine::Engine& engine() { return engine_; }
+
+private:
+    DesktopHost host_;
+    engine::Engine engine_;
+};
+
+}  // namespace desktop
