@@ -123,6 +123,14 @@ TEST_F(Managers, OwnersMayLetGoInAnyOrder) {
     }
 }
 
+// Scans of the registry would cost seconds even in an optimised build; an instrumented build is
+// some twenty times slower at everything.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::chrono::milliseconds kPushAndPopBudget{5000};
+#else
+constexpr std::chrono::milliseconds kPushAndPopBudget{500};
+#endif
+
 // A race makes and drops dozens of scrolled sprites a frame among thousands.
 TEST_F(Managers, ThousandsOfScrolledSpritesStayCheapToPushAndPop) {
     const auto batch = make<managerBatch>("vexoria_game.png");
@@ -145,7 +153,7 @@ TEST_F(Managers, ThousandsOfScrolledSpritesStayCheapToPushAndPop) {
     const auto spent = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(batch->node().getChildren().size(), 3000u);
     // 6,000 pushes and pops; scans of the registry would cost seconds.
-    EXPECT_LT(spent, std::chrono::milliseconds(500));
+    EXPECT_LT(spent, kPushAndPopBudget);
     RecordProperty(
         "microsecondsPerPushAndPop",
         int(std::chrono::duration_cast<std::chrono::microseconds>(spent).count() / 3000));
