@@ -81,7 +81,8 @@ public:
     void save();
     /// Reads both save files, the plain copy last, so that it wins whenever it is good. A file
     /// that is missing, damaged or short is written again from what the other held; when neither
-    /// is good, from the values at hand. False when "gamedata.bin" is damaged.
+    /// is good, from the values at hand. A stored value out of its range leaves the value at hand,
+    /// and the last car is brought within the car list. False when "gamedata.bin" is damaged.
     bool load();
     /// The plain copy alone.
     void _save();
@@ -118,6 +119,7 @@ public:
 private:
     void loadConfiguration();
     void loadLeaderboardIds();
+
     enum class SaveFile { Missing, Damaged, Short, Whole };
 
     SaveFile loadMainFile();
