@@ -64,8 +64,10 @@ float frameWidth(const frw::res::element* part) {
 MyAchievements::MyAchievements()
     : achievements(kFont, nullptr, tables().frames.data(), tables().rows.data(),
                    tables().textIds.data(), kAchievementCount, kScale) {
-    Ref<frw::res::font> label = frw::res::font::create(kFont, frw::res::FontAlign::Centre,
-                                                       frameWidth(skin()) - kLabelMargin);
+    // Anchored at its top left, so that the text runs from beside the icon downwards.
+    Ref<frw::res::font> label =
+        frw::res::font::create(kFont, frw::res::FontAlign::Left, frameWidth(skin()) - kLabelMargin,
+                               frw::res::FontAlignV::Top);
     if (!label) return;
     label->priority(kLabelPriority);
     label->scale(kLabelScale);
