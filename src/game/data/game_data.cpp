@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "frw/core/immortal.h"
-#include "frw/core/settings.h"
 
 namespace {
 
@@ -37,9 +36,8 @@ void GameData::initialize() {
     if (instance()) return;
     instance() = std::make_unique<GameData>();
     GameData& data = *instance();
-    data.savePassphrase_ = frw::setting("passphrase.save");
     data.loadConfiguration();
-    if (!data.load()) data.save();
+    data.load();  // which mends or writes the save files as needed
     data.loadLeaderboardIds();
 }
 

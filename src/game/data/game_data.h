@@ -21,6 +21,9 @@ enum class GameMode { Arcade, TimeAttack, FreeRace };
 /// menus and the race tell each other.
 class GameData : public Tuning, public Progress, public frw::callback::listener {
 public:
+    /// Holds the defaults; `initialize` reads the files.
+    GameData();
+
     /// Reads the configuration and the save files. A second call does nothing.
     static void initialize();
     /// Null before `initialize`.
@@ -74,8 +77,12 @@ public:
     /// How many of the first fifty races are open.
     int getRaceUnlocked() const;
 
+    /// Writes both save files.
     void save();
-    /// False when "gamedata.bin" is damaged. The plain copy wins whenever it is good.
+    /// Reads both save files, the plain copy last, so that it wins whenever it is good. A file
+    /// that is missing, damaged or short is written again from what the other held; when neither
+    /// is good, from the values at hand. A stored value out of its range leaves the value at hand,
+    /// and the last car is brought within the car list. False when "gamedata.bin" is damaged.
     bool load();
     /// The plain copy alone.
     void _save();
@@ -112,8 +119,14 @@ public:
 private:
     void loadConfiguration();
     void loadLeaderboardIds();
+
+    enum class SaveFile { Missing, Damaged, Short, Whole };
+
+    SaveFile loadMainFile();
+    SaveFile loadPlainCopy();
+    /// Alerts under that title when the bytes are not a save.
+    SaveFile restore(std::string_view bytes, std::string_view alertTitle);
     void loadSoundSwitch();
-    bool restore(std::string_view bytes, const char* alertTitle);
 
     std::string savePassphrase_;
 };

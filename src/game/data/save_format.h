@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 struct Progress;
 struct Tuning;
+
+/// The length of what `encodeSave` gives.
+inline constexpr size_t kSaveSize = 24'759;
 
 /// The bytes that both save files share: a magic word, three of the tuning values, the progress.
 std::string encodeSave(const Tuning& tuning, const Progress& progress);
