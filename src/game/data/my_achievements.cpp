@@ -1,7 +1,5 @@
 #include "game/data/my_achievements.h"
 
-#if __has_include("frw/game/achievements.h")
-
 #include <array>
 #include <string>
 
@@ -95,5 +93,3 @@ void MyAchievements::onShowedAchievement() {
     labelOffset = kLabelOffset;
     iconOffset = {-frameWidth(skin()) * 0.5f + frameWidth(icon()) * 0.5f + kIconInset, kIconRaise};
 }
-
-#endif

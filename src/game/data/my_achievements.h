@@ -2,8 +2,6 @@
 
 // The game's achievements on the framework's store. The store keeps the progress, notices what is
 // complete, shows the banner and submits; the game counts its feats with `MyAchievements::record`.
-#if __has_include("frw/game/achievements.h")
-
 #include "frw/game/achievements.h"
 #include "game/data/achievement_table.h"
 
@@ -26,5 +24,3 @@ protected:
     /// The music was paused with the jingle.
     void pauseMusic() override {}
 };
-
-#endif

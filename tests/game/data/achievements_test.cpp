@@ -79,8 +79,6 @@ TEST_F(GameAchievements, IdentifiersComeFromTheSettings) {
     EXPECT_FALSE(identifiers.contains(""));
 }
 
-#if __has_include("frw/game/achievements.h")
-
 TEST_F(GameAchievements, TheStoreCountsFeatsAndKnowsTheIdentifiers) {
     useGamePackage();
     frw::file::manager::setResourceDirectory("iphone");
@@ -100,8 +98,6 @@ TEST_F(GameAchievements, TheStoreCountsFeatsAndKnowsTheIdentifiers) {
     MyAchievements::finalize();
     EXPECT_EQ(MyAchievements::getInstance(), nullptr);
 }
-
-#endif
 
 }  // namespace
 }  // namespace test
