@@ -1,5 +1,10 @@
 #include "race_fixture.h"
 
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "frw/file/manager.h"
 #include "frw/game/achievements.h"
 #include "frw/game/popupmanager.h"
@@ -51,6 +56,11 @@ RaceProperties RaceFixture::raceOn(const std::string& file, std::vector<int> opp
     return record;
 }
 
+Race& RaceFixture::startSmallRace() {
+    writeTrack("small.vxpath", smallTrack().joined());
+    return startRace(raceOn("small.vxpath"));
+}
+
 Race& RaceFixture::startRace(const RaceProperties& record) {
     race_ = Race::createFor(record.type);
     items_ = make<GameItemsManager>(race_.get());
@@ -85,6 +95,60 @@ void RaceFixture::frame(float dt) {
 
 void RaceFixture::frames(int count, float dt) {
     for (int i = 0; i < count; ++i) frame(dt);
+}
+
+std::string packedMask(uint8_t fill) {
+    const std::string cells(TrackMask::kSide * TrackMask::kSide, static_cast<char>(fill));
+    uLongf size = compressBound(cells.size());
+    std::string packed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+             reinterpret_cast<const Bytef*>(cells.data()), cells.size());
+    packed.resize(size);
+    return packed;
+}
+
+std::string pathRecord(std::string_view key, std::initializer_list<Point> points, int value) {
+    std::string bytes = text32("name") + text32(key) + int32s({int32_t(points.size())});
+    for (const Point p : points) bytes += int32s({int32_t(p.x), int32_t(p.y), value});
+    return bytes;
+}
+
+std::string eventRecord(std::string_view key, int x, int y, int w, int h) {
+    std::string field(key);
+    field.resize(64, '\0');
+    return text32("event") + field + int32s({x, y, w, h});
+}
+
+std::string records(std::initializer_list<std::string> each) {
+    std::string bytes = int32s({int32_t(each.size())});
+    for (const std::string& record : each) bytes += record;
+    return bytes;
+}
+
+TrackBytes smallTrack() {
+    TrackBytes file;
+    const engine::Image picture = test::solidImage(8, 8, {90, 90, 90, 255});
+    file.picture = text32(picture.encodePng());
+    file.mask = text32(packedMask(128));
+    file.grid = int32s({200, 200});
+    const auto lap = {Point{200, 200}, Point{200, 100}, Point{300, 100}, Point{300, 300},
+                      Point{100, 300}, Point{100, 200}, Point{200, 200}};
+    file.paths =
+        records({pathRecord("root", lap), pathRecord("path01", lap), pathRecord("path02", lap, 9),
+                 pathRecord("path04", lap), pathRecord("path01", {Point{5, 5}, Point{6, 6}})});
+    // What follows the first NUL of a key is not part of it.
+    const std::string segment("segment\0junk", 12);
+    file.events = int32s({4}) + eventRecord(segment, 150, 150, 10, 20) +
+                  eventRecord("segment_03", 0, 0, 1, 1) + eventRecord("bonus01", 195, 95, 10, 10) +
+                  eventRecord("dosso01", 280, 80, 40, 40);
+    return file;
+}
+
+void writeTrack(const std::string& name, std::string_view bytes) {
+    const std::filesystem::path file =
+        std::filesystem::path(frw::file::manager::getWriteablePath()) / "common" / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
 }
 
 std::string int32s(std::initializer_list<int32_t> values) {

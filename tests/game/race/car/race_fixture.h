@@ -19,6 +19,8 @@ protected:
     explicit RaceFixture(Size surface = {640, 960});
     ~RaceFixture() override;
 
+    /// Sets up a race of the small track, without opponents.
+    Race& startSmallRace();
     /// Sets up a plain race of the record on its track, with its opponents.
     Race& startRace(const RaceProperties& record);
     /// A record of that file, without opponents.
@@ -51,5 +53,31 @@ private:
 std::string int32s(std::initializer_list<int32_t> values);
 /// A length-prefixed text.
 std::string text32(std::string_view text);
+
+/// The sections of a track file, each of which a test may spoil.
+struct TrackBytes {
+    std::string picture;
+    std::string mask;
+    std::string grid;
+    std::string paths;
+    std::string events;
+
+    std::string joined() const { return picture + int32s({0}) + mask + grid + paths + events; }
+};
+
+/// A terrain mask of one value, packed.
+std::string packedMask(uint8_t fill);
+/// A path record, in half units.
+std::string pathRecord(std::string_view key, std::initializer_list<Point> points, int value = 7);
+std::string eventRecord(std::string_view key, int x, int y, int w, int h);
+/// A count, then the records.
+std::string records(std::initializer_list<std::string> each);
+
+/// All road. Its root line is a square lap from the grid at (400, 400) up to (400, 200), right to
+/// (600, 200), down to (600, 600), left to (200, 600), up to (200, 400) and back, and its racing
+/// lines follow it. A bonus place lies at (400, 200), a bump at (600, 200).
+TrackBytes smallTrack();
+/// Into the writable directory, where a track is looked for after the archive of updates.
+void writeTrack(const std::string& name, std::string_view bytes);
 
 }  // namespace test

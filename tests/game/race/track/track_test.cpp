@@ -1,97 +1,18 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <fmt/core.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "frw/file/manager.h"
-#include "frw/file/shortcuts.h"
 #include "game/race/car/race_fixture.h"
 #include "game/race/items/pickups.h"
 
 namespace {
 
-using test::int32s;
-using test::text32;
-
-constexpr int kMaskBytes = TrackMask::kSide * TrackMask::kSide;
-
-/// The sections of a track file, each of which a test may spoil.
-struct TrackBytes {
-    std::string picture;
-    std::string mask;
-    std::string grid;
-    std::string paths;
-    std::string events;
-
-    std::string joined() const { return picture + int32s({0}) + mask + grid + paths + events; }
-};
-
-std::string block(std::string_view bytes) {
-    return text32(bytes);
-}
-
-std::string packedMask(uint8_t fill) {
-    const std::string cells(kMaskBytes, static_cast<char>(fill));
-    uLongf size = compressBound(cells.size());
-    std::string packed(size, '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &size,
-             reinterpret_cast<const Bytef*>(cells.data()), cells.size());
-    packed.resize(size);
-    return packed;
-}
-
-/// A path record, in half units.
-std::string pathRecord(std::string_view key, std::initializer_list<Point> points, int value = 7) {
-    std::string bytes = text32("name") + text32(key) + int32s({int32_t(points.size())});
-    for (const Point p : points) bytes += int32s({int32_t(p.x), int32_t(p.y), value});
-    return bytes;
-}
-
-std::string eventRecord(std::string_view key, int x, int y, int w, int h) {
-    std::string field(key);
-    field.resize(64, '\0');
-    return text32("event") + field + int32s({x, y, w, h});
-}
-
-std::string paths(std::initializer_list<std::string> records) {
-    std::string bytes = int32s({int32_t(records.size())});
-    for (const std::string& record : records) bytes += record;
-    return bytes;
-}
-
-/// A square lap round the middle of the world, all road, with its grid at (400, 400).
-TrackBytes smallTrack() {
-    TrackBytes file;
-    const engine::Image picture = test::solidImage(8, 8, {90, 90, 90, 255});
-    file.picture = block(picture.encodePng());
-    file.mask = block(packedMask(128));
-    file.grid = int32s({200, 200});
-    const auto lap = {Point{200, 200}, Point{200, 100}, Point{300, 100}, Point{300, 300},
-                      Point{100, 300}, Point{100, 200}, Point{200, 200}};
-    file.paths =
-        paths({pathRecord("root", lap), pathRecord("path01", lap), pathRecord("path02", lap, 9),
-               pathRecord("path04", lap), pathRecord("path01", {Point{5, 5}, Point{6, 6}})});
-    std::string segment7 = "segment";
-    file.events = int32s({4}) + eventRecord(segment7, 150, 150, 10, 20) +
-                  eventRecord("segment_03", 0, 0, 1, 1) + eventRecord("bonus01", 195, 95, 10, 10) +
-                  eventRecord("dosso01", 280, 80, 40, 40);
-    return file;
-}
+using namespace test;
 
 class TrackTest : public test::RaceFixture {
 protected:
     TrackTest() : layer_(make<frw::res::manager>("layer")) {}
 
-    /// Into the writable directory, where a track is looked for after the archive of updates.
-    void writeTrack(const std::string& name, std::string_view bytes) {
-        const std::filesystem::path file =
-            std::filesystem::path(frw::file::manager::getWriteablePath()) / "common" / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    }
     std::unique_ptr<Track> load(const std::string& name, bool inverse = false) {
         record_ = raceOn(name);
         record_.inverse = inverse;
@@ -194,10 +115,10 @@ TEST_F(TrackTest, AMissingDamagedOrRootlessFileFailsToLoadAndBuildsNoCar) {
         {"no paths",
          good.picture + int32s({0}) + good.mask + good.grid + int32s({0}) + good.events},
         {"no root", good.picture + int32s({0}) + good.mask + good.grid +
-                        paths({pathRecord("path01", {Point{1, 1}, Point{2, 2}, Point{3, 3}})}) +
+                        records({pathRecord("path01", {Point{1, 1}, Point{2, 2}, Point{3, 3}})}) +
                         good.events},
         {"root of two points", good.picture + int32s({0}) + good.mask + good.grid +
-                                   paths({pathRecord("root", {Point{1, 1}, Point{9, 9}})}) +
+                                   records({pathRecord("root", {Point{1, 1}, Point{9, 9}})}) +
                                    good.events},
     };
     // Cut short within every section, and between each two.
@@ -232,10 +153,10 @@ TEST_F(TrackTest, AMissingDamagedOrRootlessFileFailsToLoadAndBuildsNoCar) {
 
 TEST_F(TrackTest, ALapWithoutSegmentsOrOtherLinesStillRaces) {
     TrackBytes file = smallTrack();
-    file.paths = paths({pathRecord("root", {Point{200, 200}, Point{200, 100}, Point{300, 100},
-                                            Point{300, 300}, Point{200, 200}}),
-                        pathRecord("conedecoration01", {Point{1, 1}, Point{2, 2}}),
-                        pathRecord("baloon01", {Point{1, 1}})});
+    file.paths = records({pathRecord("root", {Point{200, 200}, Point{200, 100}, Point{300, 100},
+                                              Point{300, 300}, Point{200, 200}}),
+                          pathRecord("conedecoration01", {Point{1, 1}, Point{2, 2}}),
+                          pathRecord("baloon01", {Point{1, 1}})});
     file.events = int32s({0});
     writeTrack("bare.vxpath", file.joined());
     Race& race = startRace(raceOn("bare.vxpath", {1, 2}));
