@@ -64,7 +64,6 @@ Race& RaceFixture::startSmallRace() {
 Race& RaceFixture::startRace(const RaceProperties& record) {
     race_ = Race::createFor(record.type);
     items_ = make<GameItemsManager>(race_.get());
-    race_->push(items_.get());
     race_->initialize(items_.get(), nullptr, record);
     return *race_;
 }
