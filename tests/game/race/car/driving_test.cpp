@@ -57,17 +57,53 @@ TEST_F(Driving, EachFrameFollowsThePedalTheGroundAndTheSteering) {
     // Worked out by hand: a frame's speed first, on the ground found by the frame before, then
     // the turn, then twice the speed along the direction between heading and drift.
     const Case cases[] = {
-        {"accelerates from rest", kRoad, 0, true, false, false, 1,
+        {"accelerates from rest",
+         kRoad,
+         0,
+         true,
+         false,
+         false,
+         1,
          {{0.1f, 0, 0, {0.2f, 0}}, {0.2f, 0, 0, {0.6f, 0}}, {0.3f, 0, 0, {1.2f, 0}}}},
-        {"is held at its top speed", kRoad, 2.95f, true, false, false, 1,
+        {"is held at its top speed",
+         kRoad,
+         2.95f,
+         true,
+         false,
+         false,
+         1,
          {{3, 0, 0, {6, 0}}, {3, 0, 0, {12, 0}}}},
-        {"slows off the road", TrackMask::kOffRoad, 3, true, false, false, 1,
+        {"slows off the road",
+         TrackMask::kOffRoad,
+         3,
+         true,
+         false,
+         false,
+         1,
          {{3, 0, 0, {6, 0}}, {2.9f, 0, 0, {11.8f, 0}}, {2.8f, 0, 0, {17.4f, 0}}}},
-        {"coasts without gas", kRoad, 1, false, false, false, 1,
+        {"coasts without gas",
+         kRoad,
+         1,
+         false,
+         false,
+         false,
+         1,
          {{0.9f, 0, 0, {1.8f, 0}}, {0.8f, 0, 0, {3.4f, 0}}}},
-        {"turns twice as fast standing still", kRoad, 0, false, true, false, 0.5f,
+        {"turns twice as fast standing still",
+         kRoad,
+         0,
+         false,
+         true,
+         false,
+         0.5f,
          {{0, -3, 0.95f, {}}, {0, -6, 0.9f, {}}, {0, -9, 0.85f, {}}}},
-        {"slides into a turn", kRoad, 3, true, false, true, 1,
+        {"slides into a turn",
+         kRoad,
+         3,
+         true,
+         false,
+         true,
+         1,
          {{3, 3.1f, 0.95f, {5.99998f, 0.016225f}}, {3, 6.2f, 0.9f, {11.99963f, 0.081059f}}}},
     };
     for (const Case& row : cases) {
@@ -114,8 +150,8 @@ TEST_F(Driving, AWallStopsTheCarOnThatAxisAndBouncesItBack) {
 }
 
 TEST_F(Driving, AHeadingIsWrappedOnceAFrame) {
-    for (auto [from, once, twice] : {std::tuple{361.0f, 1.0f, 1.0f}, {725.0f, 365.0f, 5.0f},
-                                     {-370.0f, -10.0f, -10.0f}}) {
+    for (auto [from, once, twice] :
+         {std::tuple{361.0f, 1.0f, 1.0f}, {725.0f, 365.0f, 5.0f}, {-370.0f, -10.0f, -10.0f}}) {
         BaseCar& car = roundCar(kRoad);
         car.setOrientation(from);
         car.gas = false;

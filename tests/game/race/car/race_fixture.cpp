@@ -130,8 +130,8 @@ TrackBytes smallTrack() {
     file.picture = text32(picture.encodePng());
     file.mask = text32(packedMask(128));
     file.grid = int32s({200, 200});
-    const auto lap = {Point{200, 200}, Point{200, 100}, Point{300, 100}, Point{300, 300},
-                      Point{100, 300}, Point{100, 200}, Point{200, 200}};
+    const auto lap = {Point{200, 200}, Point{200, 100}, Point{300, 100},
+                      Point{300, 300}, Point{100, 300}, Point{100, 200}};
     file.paths =
         records({pathRecord("root", lap), pathRecord("path01", lap), pathRecord("path02", lap, 9),
                  pathRecord("path04", lap), pathRecord("path01", {Point{5, 5}, Point{6, 6}})});

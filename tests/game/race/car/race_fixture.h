@@ -74,8 +74,8 @@ std::string eventRecord(std::string_view key, int x, int y, int w, int h);
 std::string records(std::initializer_list<std::string> each);
 
 /// All road. Its root line is a square lap from the grid at (400, 400) up to (400, 200), right to
-/// (600, 200), down to (600, 600), left to (200, 600), up to (200, 400) and back, and its racing
-/// lines follow it. A bonus place lies at (400, 200), a bump at (600, 200).
+/// (600, 200), down to (600, 600), left to (200, 600) and up to (200, 400), and its racing lines
+/// follow it. A bonus place lies at (400, 200), a bump at (600, 200).
 TrackBytes smallTrack();
 /// Into the writable directory, where a track is looked for after the archive of updates.
 void writeTrack(const std::string& name, std::string_view bytes);

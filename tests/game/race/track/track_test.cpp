@@ -62,7 +62,7 @@ TEST_F(TrackTest, ReadsLinesEventsAndGridAsStored) {
     ASSERT_FALSE(track->loadFailed());
 
     // The first of two lines under one key wins, and the racing lines end at the first gap.
-    EXPECT_EQ(track->path("path01")->points.size(), 7u);
+    EXPECT_EQ(track->path("path01")->points.size(), 6u);
     EXPECT_EQ(track->path("path02")->value, 9);
     EXPECT_EQ(track->path("root")->points[1], (Point{400, 200}));
     EXPECT_EQ(track->numberedPaths("path").size(), 2u);
@@ -71,7 +71,7 @@ TEST_F(TrackTest, ReadsLinesEventsAndGridAsStored) {
 
     // Both ends of the root table's line are the grid point.
     EXPECT_EQ(Track::root().front(), (Point{400, 400}));
-    EXPECT_LT(distance(Track::root().back(), {400, 400}), 40);
+    EXPECT_LT(distance(Track::root().back(), {400, 400}), 10);
     EXPECT_EQ(track->rank(12), track->rank(0));
     EXPECT_EQ(track->rank(0), (Point{440, 490}));
 
