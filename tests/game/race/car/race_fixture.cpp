@@ -9,11 +9,19 @@
 #include "frw/game/achievements.h"
 #include "frw/game/popupmanager.h"
 #include "frw/res/manager.h"
+#include "frw/res/scroll.h"
 #include "frw/time/manager.h"
 
 namespace test {
 
-RaceFixture::RaceFixture(Size surface) : FrameworkTest(surface) {
+namespace {
+
+constexpr frw::core::SceneDefinition kStage[] = {
+    {"Stage", [] { return make<frw::core::scene>("Stage"); }}, {}};
+
+}  // namespace
+
+RaceFixture::RaceFixture(Size surface) : FrameworkTest(surface, kStage) {
     readGame();
 }
 
@@ -32,10 +40,14 @@ void RaceFixture::readGame() {
 }
 
 void RaceFixture::endRace() {
+    if (spriteLayer_) spriteLayer_->pop(items_.get());
+    spriteLayer_.reset();
     items_.reset();
     if (race_) race_->finalize();
     race_.reset();
     frw::game::popupmanager::finalize();
+    frw::res::scroll::reset();
+    frw::res::scroll::update();
 }
 
 void RaceFixture::restart(Size surface) {
@@ -77,6 +89,21 @@ BaseCar& RaceFixture::addCar(int index, Point at, float heading, bool computer) 
     car->setOrientation(heading);
     car->enable();
     return *car;
+}
+
+void RaceFixture::show(Point centre) {
+    if (!director().runningScene()) director().setNextScene("Stage");
+    frw::core::scene& stage = *director().runningScene();
+    if (!spriteLayer_) {
+        spriteLayer_ = make<frw::res::manager>("sprites");
+        spriteLayer_->push(items_.get());
+        stage.push(race_.get());
+        stage.push(spriteLayer_.get());
+    }
+    const float pixelsPerUnit = screenPixels().width / 320;
+    const Point offset = Point{160, 240} * pixelsPerUnit - centre * pixelsPerUnit;
+    frw::res::scroll::set(offset.x, offset.y);
+    frw::res::scroll::update();
 }
 
 void RaceFixture::go() {

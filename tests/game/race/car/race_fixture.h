@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frw/core/scene.h"
 #include "game/data/game_data.h"
 #include "game/race/car/base_car.h"
 #include "game/race/items/game_items_manager.h"
@@ -37,6 +38,9 @@ protected:
     /// Replaces the engine, the framework and the game by new ones on another surface.
     void restart(Size surface);
 
+    /// Shows the race in a scene, with the camera on that point of the world.
+    void show(Point centre);
+
     GameItemsManager& items() { return *items_; }
     Race& race() { return *race_; }
     Track& track() { return *Track::getInstance(); }
@@ -47,6 +51,8 @@ private:
 
     Ref<Race> race_;
     Ref<GameItemsManager> items_;
+    /// Holds the items manager's batch, to be drawn.
+    Ref<frw::res::manager> spriteLayer_;
 };
 
 /// Little-endian bytes of 32-bit integers.

@@ -40,10 +40,6 @@ TEST(CircleTest, TellsWhetherTheOutlinesMeet) {
 class ItemsManager : public test::RaceFixture {
 protected:
     ItemsManager() { startSmallRace(); }
-    ~ItemsManager() override {
-        frw::res::scroll::reset();
-        frw::res::scroll::update();
-    }
 
     template <class Kind>
     size_t countOf() {
