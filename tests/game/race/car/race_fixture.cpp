@@ -189,10 +189,3 @@ std::string text32(std::string_view text) {
 }
 
 }  // namespace test
-
-// A race reads and writes no save file. These stand in wherever the game's own are not linked;
-// being weak, they give way to them.
-[[gnu::weak]] bool GameData::load() {
-    return true;
-}
-[[gnu::weak]] void GameData::save() {}
