@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "frw/file/manager.h"
+#include "frw/ipt/managerext.h"
 #include "frw/math/random.h"
 #include "frw/math/unic_random.h"
 #include "frw/res/scroll.h"
@@ -32,6 +33,11 @@ RaceStage::~RaceStage() {
     if (race_) race_->finalize();
 }
 
+void RaceStage::initialize() {
+    frw::ipt::managerext::_enableGestureLong = false;
+    frw::ipt::managerext::_enableGestureSwipe = false;
+}
+
 void RaceStage::build(const RaceProperties& record, int playersCar) {
     spriteLayer_ = make<frw::res::manager>("Sprite items manager");
     uiLayer_ = make<frw::res::manager>("UI items manager");
@@ -58,6 +64,7 @@ void RaceStage::build(const RaceProperties& record, int playersCar) {
 }
 
 void RaceStage::update(float dt) {
+    if (!race_) return;
     // In the order of the game's race scene.
     if (player_) player_->driveCar();
     updateBonus(dt);
@@ -205,7 +212,7 @@ void RaceTest::readGame() {
 }
 
 RaceStage& RaceTest::stage() {
-    director().setNextScene("Race stage");
+    if (!director().runningScene()) director().setNextScene("Race stage");
     return static_cast<RaceStage&>(*director().runningScene());
 }
 

@@ -42,6 +42,10 @@ public:
     BaseCar* playersCar() const { return car_; }
     const Semaforo* lights() const { return lights_.get(); }
 
+protected:
+    /// Long presses and swipes are not heard during a race.
+    void initialize() override;
+
 private:
     void updateBonus(float dt);
     void createMalus();
@@ -73,7 +77,7 @@ protected:
     explicit RaceTest(Size surface = {640, 960});
     ~RaceTest() override;
 
-    /// Starts a fresh stage, which runs from now on.
+    /// Runs from its first use on.
     RaceStage& stage();
     /// A race of the game's list, or one of its own.
     static RaceProperties raceRecord(RaceType type, const char* file, int opponents, int laps);
