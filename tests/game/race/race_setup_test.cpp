@@ -31,10 +31,13 @@ TEST_F(RaceSetUp, OpponentsTakeTheGridStrongestFirstWithABonusByPlace) {
     const Track& track = *race.race().track();
     for (int slot = 0; slot < 3; ++slot) {
         const BaseCar& car = *cars[size_t(slot)];
-        const double listed = gameData().car(int(std::ranges::find_if(gameData().cars, [&](auto& c) {
-                                                     return c.gfx == car.carProperties.gfx;
-                                                 }) - gameData().cars.begin()))
-                                  .acceleration;
+        const double listed =
+            gameData()
+                .car(int(
+                    std::ranges::find_if(gameData().cars,
+                                         [&](auto& c) { return c.gfx == car.carProperties.gfx; }) -
+                    gameData().cars.begin()))
+                .acceleration;
         EXPECT_NEAR(car.carProperties.acceleration / listed, 1 + 0.1 * (3 - slot), 1e-6) << slot;
         EXPECT_EQ(car.position(), track.rank(slot));
         EXPECT_TRUE(car.aiDriven);
@@ -97,8 +100,8 @@ TEST_P(Missions, SetUpTheirItemsAndClock) {
     record.data = data;
     RaceStage& race = stage();
     race.build(record, 0);
-    const int items = type == RaceType::Precision ? countOf<Cone>(race.items())
-                                                  : countOf<Gallina>(race.items());
+    const int items =
+        type == RaceType::Precision ? countOf<Cone>(race.items()) : countOf<Gallina>(race.items());
     EXPECT_EQ(items, placed);
     EXPECT_EQ(gameData().missionItems, counted);
     EXPECT_EQ(gameData().missionTarget, 8);
@@ -113,11 +116,10 @@ TEST_P(Missions, SetUpTheirItemsAndClock) {
     EXPECT_TRUE(race.timeUp());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ConesAndChickens, Missions,
-    testing::Values(MissionCase{RaceType::Precision, "60;10;8;1", 10, 10},
-                    MissionCase{RaceType::Precision, "-60;8;8;1", 9, 8},
-                    MissionCase{RaceType::Chicken, "60;10;8;1", 10, 10}));
+INSTANTIATE_TEST_SUITE_P(ConesAndChickens, Missions,
+                         testing::Values(MissionCase{RaceType::Precision, "60;10;8;1", 10, 10},
+                                         MissionCase{RaceType::Precision, "-60;8;8;1", 9, 8},
+                                         MissionCase{RaceType::Chicken, "60;10;8;1", 10, 10}));
 
 TEST_F(RaceSetUp, AMissionWithTooLittleDataPlacesNothing) {
     RaceProperties record = raceRecord(RaceType::Precision, "track01i.vxpath", 0, 1);
@@ -143,7 +145,8 @@ TEST_F(RaceSetUp, ATimedRaceTakesItsTarget) {
     frw::res::manager::addSpriteDataSheet("vexoria_game.plist");
     stage().build(record, 0);
     EXPECT_EQ(gameData().lapTarget, 0);
-    EXPECT_EQ(host_.alerts().back(), "TIME ATTACK: Script Error! il parametro data non e' corretto!");
+    EXPECT_EQ(host_.alerts().back(),
+              "TIME ATTACK: Script Error! il parametro data non e' corretto!");
 }
 
 }  // namespace
