@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/data/game_data.h"
+#include "game/race/race_stage.h"
 #include "game/race/track/track.h"
-#include "race_stage.h"
 
 namespace test {
 namespace {

@@ -1,4 +1,4 @@
-#include "race_stage.h"
+#include "game/race/race_stage.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,8 +4,8 @@
 
 #include "game/data/game_data.h"
 #include "game/race/effects/fx.h"
+#include "game/race/race_stage.h"
 #include "game/race/track/track.h"
-#include "race_stage.h"
 
 namespace test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "game/data/game_data.h"
 #include "game/race/car/base_car.h"
-#include "race_stage.h"
+#include "game/race/race_stage.h"
 
 namespace test {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/data/game_data.h"
 #include "game/race/display/game_gui_precision.h"
 #include "game/race/display/game_gui_time_attack.h"
-#include "race_stage.h"
+#include "game/race/race_stage.h"
 
 namespace test {
 namespace {

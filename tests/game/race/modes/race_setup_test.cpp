@@ -7,8 +7,8 @@
 #include "game/race/items/cone.h"
 #include "game/race/items/gallina.h"
 #include "game/race/modes/race_menu.h"
+#include "game/race/race_stage.h"
 #include "game/race/track/track.h"
-#include "race_stage.h"
 
 namespace test {
 namespace {
