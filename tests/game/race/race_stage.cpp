@@ -211,10 +211,10 @@ void RaceTest::readGame() {
     GameData::initialize();
 }
 
-void RaceTest::restartRace() {
+void RaceTest::restartRace(Size surface) {
     if (auto* running = static_cast<RaceStage*>(director().runningScene()))
         running->race().finalize();
-    restartFramework();
+    restartFramework(surface);
     readGame();
 }
 
