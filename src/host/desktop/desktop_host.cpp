@@ -60,6 +60,8 @@ std::optional<engine::JavaValue> DesktopHost::callStatic(
     const Key key = keyOf(method);
     if (const auto found = methods_.find(key); found != methods_.end())
         return found->second(arguments);
+    if (fallback_)
+        if (auto answer = fallback_(method, arguments)) return answer;
     if (reportedMissing_.insert(key).second)
         engine::log(engine::LogPriority::Info, "host",
                     fmt::format("no such method: {}.{}{}", method.className, method.name,

@@ -1,0 +1,28 @@
+#include "game/app/scene_table.h"
+
+#include "game/screens/startup/fake_scenes.h"
+#include "game/screens/startup/scene_intro.h"
+#include "game/screens/startup/scene_loading.h"
+#include "game/screens/startup/scene_logo.h"
+
+// A row whose factory is still null names a scene that the game does not have yet: the director
+// treats a request for it as one for an unknown name, and the scene before it stays.
+// TODO(menu, race, editor, bonus scenes): their rows take `createit_` of SceneMenu, SceneGame,
+// SceneCustomControl, SceneTestTouch and SceneBonus.
+const frw::core::SceneDefinition sceneTable[kSceneCount + 1] = {
+    {"SceneMenu", nullptr},
+    {"SceneGame", nullptr},
+    {SceneFakeToGame::kName, &SceneFakeToGame::createit_},
+    {SceneFakeToMenu::kName, &SceneFakeToMenu::createit_},
+    {SceneFakeToBonus::kName, &SceneFakeToBonus::createit_},
+    {SceneFakeToIntro::kName, &SceneFakeToIntro::createit_},
+    {SceneFakeToButtonsEdit::kName, &SceneFakeToButtonsEdit::createit_},
+    {"SceneCustomControl", nullptr},
+    {SceneLoading::kName, &SceneLoading::createit_},
+    {SceneLogo::kName, &SceneLogo::createit_},
+    {SceneIntro::kName, &SceneIntro::createit_},
+    // No scene asks for the touch test; it is there for a developer to switch to.
+    {"SceneTestTouch", nullptr},
+    {"SceneBonus", nullptr},
+    {},
+};

@@ -1,0 +1,139 @@
+#include "host/desktop/drive_keys.h"
+
+#include "frw/dsp/screen.h"
+#include "game/data/game_data.h"
+#include "game/race/controls/control_buttons.h"
+#include "game/race/controls/player.h"
+
+namespace desktop {
+namespace {
+
+using engine::Point;
+using Steering = DriveControls::Steering;
+
+/// The middle of a node, in view coordinates.
+Point middleOf(const engine::Node& node, engine::Size surface) {
+    const engine::Size size = node.getContentSize();
+    const Point world = node.convertToWorldSpace({size.width / 2, size.height / 2});
+    return {world.x, surface.height - world.y};
+}
+
+bool usable(const engine::MenuItem& button) {
+    return button.isEnabled() && button.isVisibleInTree();
+}
+
+/// What a finger needs of the player's controls, gathered over the scene's tree.
+struct Finder {
+    engine::Size surface;
+    DriveControls found;
+    const Player* player = nullptr;
+
+    void visit(engine::Node& node) {
+        if (const auto* control = dynamic_cast<const ControlButton*>(&node)) {
+            if (usable(*control)) button(*control);
+        } else if (const auto* owner = dynamic_cast<const Player*>(&node)) {
+            player = owner;
+        }
+        for (engine::Node* child : node.getChildren()) visit(*child);
+    }
+
+    void button(const ControlButton& control) {
+        const Point at = middleOf(control, surface);
+        if (dynamic_cast<const ButtonLeft*>(&control)) {
+            found.left = at;
+            found.steering = Steering::Buttons;
+        } else if (dynamic_cast<const ButtonRight*>(&control)) {
+            found.right = at;
+        } else if (dynamic_cast<const ButtonForward*>(&control)) {
+            found.gas = at;
+        } else if (dynamic_cast<const ButtonBackwards*>(&control)) {
+            found.brake = at;
+        }
+    }
+
+    /// The joystick and the tilt are the player's own, not buttons.
+    void steeringOfPlayer() {
+        if (!player || found.steering != Steering::None) return;
+        const frw::res::sprite* joystick = player->joystick();
+        if (joystick && joystick->isVisibleInTree()) {
+            found.steering = Steering::Joystick;
+            found.joystick = middleOf(*joystick, surface);
+            const float unit = frw::dsp::screen::getInstance()->getRatioPosition().x;
+            const GameData* data = GameData::getInstance();
+            found.joystickReach = (data ? data->joystickLength : 10) * unit;
+        } else if (player->scheme() == ControlScheme::Tilt && !player->pedalButton()) {
+            found.steering = Steering::Tilt;
+            // Any touch brakes; the middle of the screen has nothing else to press.
+            found.brake = Point{surface.width / 2, surface.height / 2};
+        }
+    }
+};
+
+}  // namespace
+
+DriveControls findDriveControls(engine::Node& scene, engine::Size surface) {
+    Finder finder{.surface = surface};
+    finder.visit(scene);
+    finder.steeringOfPlayer();
+    if (finder.found.steering == Steering::None) return {};
+    return finder.found;
+}
+
+KeyDriver::Output KeyDriver::update(const DriveControls& controls) {
+    Output out;
+    const int steer = int(held(DriveKey::Right)) - int(held(DriveKey::Left));
+    const bool buttons = controls.steering == Steering::Buttons;
+    place(LeftFinger, buttons && held(DriveKey::Left) ? std::optional(controls.left) : std::nullopt,
+          out);
+    place(RightFinger,
+          buttons && held(DriveKey::Right) ? std::optional(controls.right) : std::nullopt, out);
+
+    std::optional<Point> joystick;
+    if (controls.steering == Steering::Joystick && steer != 0) {
+        // Taken where it stands, then pushed to full lock.
+        if (!fingers_[JoystickFinger]) place(JoystickFinger, controls.joystick, out);
+        joystick =
+            Point{controls.joystick.x + float(steer) * controls.joystickReach, controls.joystick.y};
+    }
+    place(JoystickFinger, joystick, out);
+
+    std::optional<Point> pedal;
+    if (held(DriveKey::Gas) && controls.gas) pedal = controls.gas;
+    if (held(DriveKey::Brake) && controls.brake) pedal = controls.brake;
+    place(PedalFinger, pedal, out);
+
+    const double tilt = controls.steering == Steering::Tilt ? steer * kFullTilt : 0;
+    if (tilt != tilt_) out.tilt = tilt_ = tilt;
+    return out;
+}
+
+void KeyDriver::place(Finger finger, std::optional<Point> wanted, Output& out) {
+    std::optional<Point>& at = fingers_[finger];
+    const int id = kFirstFinger + finger;
+    if (wanted && !at)
+        out.touches.push_back({engine::TouchPhase::Began, id, *wanted});
+    else if (wanted && *at != *wanted)
+        out.touches.push_back({engine::TouchPhase::Moved, id, *wanted});
+    else if (!wanted && at)
+        out.touches.push_back({engine::TouchPhase::Ended, id, *at});
+    at = wanted;
+}
+
+}  // namespace desktop
+
+#include "engine/director.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+
+namespace desktop {
+
+void driveByKeys(KeyDriver& driver, engine::Engine& engine, engine::Size surface) {
+    engine::Scene* scene = engine::director().getRunningScene();
+    const KeyDriver::Output out =
+        driver.update(scene ? findDriveControls(*scene, surface) : DriveControls{});
+    for (const KeyDriver::Touch& touch : out.touches)
+        engine.touch(touch.phase, touch.id, touch.view);
+    if (out.tilt) engine.accelerate({.x = *out.tilt});
+}
+
+}  // namespace desktop
