@@ -21,6 +21,13 @@ protected:
         launch();
     }
 
+    /// A tap at a point in view coordinates.
+    void tap(Point view) {
+        touchDown(view);
+        step();
+        touchUp(view);
+    }
+
     static std::string_view scene() {
         return frw::core::director::getInstance()->runningSceneName();
     }

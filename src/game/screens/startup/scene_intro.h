@@ -55,6 +55,7 @@ public:
     void finished();
 
     bool skipArmed() const { return skipArmed_; }
+    const frw::res::sprite* backdrop() const { return backdrop_.get(); }
     size_t liveLines() const { return lines_.size(); }
     size_t liveCars() const { return cars_.size(); }
 
