@@ -28,8 +28,8 @@ MyDirector::MyDirector(const char* name, const frw::core::SceneDefinition* table
     frw::game::popupmanager::initialize();
     frw::platform::SocialSystem_FacebookAlloc();
     frw::platform::SocialSystem_Connect();
-    // TODO(achievements): the game's achievement table, MyAchievements, is made here; until it
-    // joins, the banner has no store to show.
+    // TODO(achievements): the game's achievement table is made here, `make<MyAchievements>();`
+    // (it keeps itself as the store's instance); until it joins, the banner has nothing to show.
     frw::platform::SystemiAD_init();
     frw::platform::SystemiAD_show();
     frw::game::leaderboardsafe::initialize();
