@@ -23,10 +23,10 @@ public:
 
     /// Makes `method` answer the calls of `name`, in place of whatever answered them before.
     void answer(const engine::JavaMethod& name, Method method);
-    /// Asked of every call that the table has no method for; nothing means that Java lacks it.
-    using Fallback = std::function<std::optional<engine::JavaValue>(
+    /// Asked of every call before the table; nothing sends the call on to the table.
+    using Services = std::function<std::optional<engine::JavaValue>(
         const engine::JavaMethod&, std::span<const engine::JavaValue>)>;
-    void answerTheRest(Fallback fallback) { fallback_ = std::move(fallback); }
+    void askFirst(Services services) { services_ = std::move(services); }
 
     std::optional<engine::JavaValue> callStatic(
         const engine::JavaMethod& method, std::span<const engine::JavaValue> arguments) override;
@@ -46,7 +46,7 @@ private:
     static Key keyOf(const engine::JavaMethod& method);
 
     std::map<Key, Method, std::less<>> methods_;
-    Fallback fallback_;
+    Services services_;
     std::set<Key, std::less<>> reportedMissing_;
     std::map<std::string, std::string, std::less<>> properties_;
     Alerts alerts_;

@@ -8,7 +8,7 @@
 namespace desktop {
 
 Platform::Platform(const Setup& setup) : host_(setup.language), engine_(host_) {
-    host_.answerTheRest(
+    host_.askFirst(
         [this](const engine::JavaMethod& method, std::span<const engine::JavaValue> arguments) {
             return services_.callStatic(method, arguments);
         });
