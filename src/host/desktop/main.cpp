@@ -59,8 +59,9 @@ void play(Window& window, Platform& platform, engine::Size surface) {
         } else if (const auto* background = std::get_if<input::Background>(&input)) {
             if (background->entered) {
                 engine::log(engine::LogPriority::Info, "host", "the game goes to the background");
-                // The keys are let go of with the focus, as the fingers are.
+                // The keys' fingers lift with the focus, as the mouse's does.
                 driver.releaseAll();
+                driveByKeys(driver, engine, surface);
                 engine.enterBackground();
             } else {
                 engine::log(engine::LogPriority::Info, "host",
