@@ -10,19 +10,19 @@
 // TODO(menu, race, editor, bonus scenes): their rows take `createit_` of SceneMenu, SceneGame,
 // SceneCustomControl, SceneTestTouch and SceneBonus.
 const frw::core::SceneDefinition sceneTable[kSceneCount + 1] = {
-    {"SceneMenu", nullptr},
-    {"SceneGame", nullptr},
+    {scene_names::kMenu, nullptr},
+    {scene_names::kGame, nullptr},
     {SceneFakeToGame::kName, &SceneFakeToGame::createit_},
     {SceneFakeToMenu::kName, &SceneFakeToMenu::createit_},
     {SceneFakeToBonus::kName, &SceneFakeToBonus::createit_},
     {SceneFakeToIntro::kName, &SceneFakeToIntro::createit_},
     {SceneFakeToButtonsEdit::kName, &SceneFakeToButtonsEdit::createit_},
-    {"SceneCustomControl", nullptr},
+    {scene_names::kCustomControl, nullptr},
     {SceneLoading::kName, &SceneLoading::createit_},
     {SceneLogo::kName, &SceneLogo::createit_},
     {SceneIntro::kName, &SceneIntro::createit_},
     // No scene asks for the touch test; it is there for a developer to switch to.
     {"SceneTestTouch", nullptr},
-    {"SceneBonus", nullptr},
+    {scene_names::kBonus, nullptr},
     {},
 };

@@ -12,6 +12,7 @@
 #include "frw/snd/manager.h"
 #include "game/data/sounds.h"
 #include "game/race/widgets/elements.h"
+#include "game/screens/startup/fake_scenes.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void SceneIntro::finished() {
     running_ = false;
     frw::file::writeMarker(kMarker);
     frw::core::director::getInstance()->setNextScene(
-        "SceneFakeToMenu", frw::core::director::TransitionType::Fade, 1.0f);
+        SceneFakeToMenu::kName, frw::core::director::TransitionType::Fade, 1.0f);
 }
 
 void SceneIntro::onCallback(Channel* channel) {

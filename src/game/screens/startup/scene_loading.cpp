@@ -4,6 +4,7 @@
 #include "engine/render/texture_cache.h"
 #include "frw/core/director.h"
 #include "game/race/widgets/elements.h"
+#include "game/screens/startup/fake_scenes.h"
 #include "game/screens/startup/my_screen.h"
 
 namespace {
@@ -51,7 +52,7 @@ void SceneLoading::update(float dt) {
         case State::Leaving:
             if (MyScreen* screen = myScreen()) screen->restore();
             frw::core::director::getInstance()->setNextScene(
-                "SceneFakeToIntro", frw::core::director::TransitionType::Fade, 1.0f);
+                SceneFakeToIntro::kName, frw::core::director::TransitionType::Fade, 1.0f);
             state_ = State::Gone;
             break;
         case State::Gone: break;

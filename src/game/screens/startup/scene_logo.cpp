@@ -9,6 +9,7 @@
 #include "frw/snd/manager.h"
 #include "game/data/sounds.h"
 #include "game/race/widgets/elements.h"
+#include "game/screens/startup/scene_loading.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void SceneLogo::update(float dt) {
     if (timeLeft_ < 0) {
         frw::platform::SocialSystem_Connect();
         frw::core::director::getInstance()->setNextScene(
-            "SceneLoading", frw::core::director::TransitionType::Fade, 1.0f);
+            SceneLoading::kName, frw::core::director::TransitionType::Fade, 1.0f);
     }
     layer_->update(dt);
 }
