@@ -1,6 +1,11 @@
 #include "host/desktop/drive_keys.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "engine/scene/sprite_batch.h"
 #include "frw/dsp/screen.h"
+#include "frw/res/manager.h"
 #include "game/data/game_data.h"
 #include "game/race/controls/control_buttons.h"
 #include "game/race/controls/player.h"
@@ -22,18 +27,27 @@ bool usable(const engine::MenuItem& button) {
     return button.isEnabled() && button.isVisibleInTree();
 }
 
+/// The layer that holds the joystick, whether or not its player is in the scene too.
+constexpr std::string_view kJoystickLayer = "Layer Joy";
+
 /// What a finger needs of the player's controls, gathered over the scene's tree.
 struct Finder {
     engine::Size surface;
     DriveControls found;
     const Player* player = nullptr;
+    const engine::Node* joystick = nullptr;
 
     void visit(engine::Node& node) {
         if (const auto* control = dynamic_cast<const ControlButton*>(&node)) {
             if (usable(*control)) button(*control);
-        } else if (const auto* owner = dynamic_cast<const Player*>(&node)) {
-            player = owner;
+            return;
         }
+        if (const auto* owner = dynamic_cast<const Player*>(&node)) player = owner;
+        if (const auto* layer = dynamic_cast<const frw::res::manager*>(&node);
+            layer && layer->name() == kJoystickLayer && !layer->getChildren().empty())
+            joystick = layer->getChildren().front();
+        // The race's thousands of batched sprites hold no controls.
+        if (dynamic_cast<const engine::SpriteBatch*>(&node)) return;
         for (engine::Node* child : node.getChildren()) visit(*child);
     }
 
@@ -53,15 +67,15 @@ struct Finder {
 
     /// The joystick and the tilt are the player's own, not buttons.
     void steeringOfPlayer() {
-        if (!player || found.steering != Steering::None) return;
-        const frw::res::sprite* joystick = player->joystick();
+        if (found.steering != Steering::None) return;
+        if (player && player->joystick()) joystick = player->joystick();
         if (joystick && joystick->isVisibleInTree()) {
             found.steering = Steering::Joystick;
             found.joystick = middleOf(*joystick, surface);
             const float unit = frw::dsp::screen::getInstance()->getRatioPosition().x;
             const GameData* data = GameData::getInstance();
             found.joystickReach = (data ? data->joystickLength : 10) * unit;
-        } else if (player->scheme() == ControlScheme::Tilt && !player->pedalButton()) {
+        } else if (player && player->scheme() == ControlScheme::Tilt) {
             found.steering = Steering::Tilt;
             // Any touch brakes; the middle of the screen has nothing else to press.
             found.brake = Point{surface.width / 2, surface.height / 2};
@@ -77,6 +91,12 @@ DriveControls findDriveControls(engine::Node& scene, engine::Size surface) {
     finder.steeringOfPlayer();
     if (finder.found.steering == Steering::None) return {};
     return finder.found;
+}
+
+bool KeyDriver::idle() const {
+    return std::ranges::none_of(held_, std::identity{}) &&
+           std::ranges::none_of(fingers_, [](const auto& at) { return at.has_value(); }) &&
+           tilt_ == 0;
 }
 
 KeyDriver::Output KeyDriver::update(const DriveControls& controls) {
@@ -128,6 +148,7 @@ void KeyDriver::place(Finger finger, std::optional<Point> wanted, Output& out) {
 namespace desktop {
 
 void driveByKeys(KeyDriver& driver, engine::Engine& engine, engine::Size surface) {
+    if (driver.idle()) return;
     engine::Scene* scene = engine::director().getRunningScene();
     const KeyDriver::Output out =
         driver.update(scene ? findDriveControls(*scene, surface) : DriveControls{});

@@ -59,6 +59,8 @@ public:
     void set(DriveKey key, bool held) { held_[size_t(key)] = held; }
     void releaseAll() { held_ = {}; }
     bool held(DriveKey key) const { return held_[size_t(key)]; }
+    /// No key is held, no finger is down and the device lies flat: nothing to do.
+    bool idle() const;
 
     /// The touches and the tilt that bring the controls where the keys want them.
     Output update(const DriveControls& controls);

@@ -31,16 +31,16 @@ protected:
         GameData::finalize();
     }
 
-    void race(ControlScheme scheme) {
+    void race(ControlScheme scheme, bool playerInScene = true) {
         // The last race's player lets go of its name before the next one takes it.
-        if (player_) scene_->pop(player_.get());
+        if (player_ && player_->getParent()) scene_->pop(player_.get());
         player_.reset();
         gameData().controlScheme = scheme;
         scene_ = make<frw::core::scene>("race");
         engine::director().runWithScene(scene_);
         player_ = make<Player>(scene_.get(), nullptr, nullptr);
         // The tilt is heard by the player itself, in the scene.
-        scene_->push(player_.get());
+        if (playerInScene) scene_->push(player_.get());
         step();
     }
 
@@ -99,6 +99,12 @@ TEST_F(DriveKeys, SteerAtFullLockAndChangeSidesWhileHeld) {
         EXPECT_FLOAT_EQ(gameData().steer, 1) << int(scheme);
         hold({});
     }
+}
+
+TEST_F(DriveKeys, FindTheJoystickByItsLayerAlone) {
+    race(ControlScheme::Joystick, /*playerInScene=*/false);
+    EXPECT_EQ(hold({L}), kLeft);
+    EXPECT_EQ(hold({R, Up}), kRight | kPedal);
 }
 
 TEST_F(DriveKeys, FindTheButtonsWhereTheEditorMovedThem) {
