@@ -7,6 +7,8 @@
 #include "engine/director.h"
 #include "frw/dsp/screen.h"
 #include "frw/file/manager.h"
+#include "frw/snd/manager.h"
+#include "game/data/sounds.h"
 #include "game/screens/startup/fake_scenes.h"
 #include "game/screens/startup/my_screen.h"
 #include "game/screens/startup/scene_intro.h"
@@ -55,11 +57,13 @@ TEST_F(StartUpScenes, RunFromTheLogoToTheMenusBlackScreenOnAFirstRun) {
     EXPECT_THAT(secondsUntil("SceneIntro"),
                 testing::Optional(testing::FloatNear(1 + kSwitch, kFrameTolerance)));
     EXPECT_FALSE(inWritableDirectory("intro"));
+    EXPECT_TRUE(frw::snd::manager::getInstance()->isPlay(soundId(Sound::IntroMusic)));
     tap({320, 480});
     // The pan of 26 seconds, which starts as the intro fades in.
     EXPECT_THAT(secondsUntil("SceneFakeToMenu"),
                 testing::Optional(testing::FloatNear(26 + kSwitch, kFrameTolerance)));
     EXPECT_TRUE(inWritableDirectory("intro"));
+    EXPECT_FALSE(frw::snd::manager::getInstance()->isPlay(soundId(Sound::IntroMusic)));
 
     // The menu is asked for once: its black screen stays the same scene.
     const frw::core::scene* black = runningScene();

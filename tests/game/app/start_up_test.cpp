@@ -12,6 +12,7 @@
 #include "game/app/my_director.h"
 #include "game/app/sound_table.h"
 #include "game/data/game_data.h"
+#include "game/data/sounds.h"
 #include "game_fixture.h"
 
 namespace test {
@@ -41,6 +42,26 @@ TEST_F(StartUp, MakesEveryServiceAndRunsTheLogo) {
     // The sign-in request went out once, at start-up.
     EXPECT_EQ(host_.callsTo("SocialSystem_Connect").size(), 1u);
     EXPECT_EQ(frw::dsp::screen::getInstance()->getRatioPosition(), (Point{2, 2}));
+}
+
+TEST_F(StartUp, TheLogosJingleIsMusicThatTheMenusMusicReplaces) {
+    launch();
+    frw::snd::manager& sounds = *frw::snd::manager::getInstance();
+    step(20);
+    EXPECT_FALSE(sounds.isPlay(soundId(Sound::Logo))) << "not during the start delay";
+    step(15);
+    EXPECT_TRUE(sounds.isPlay(soundId(Sound::Logo)));
+    sounds.play(soundId(Sound::MainMenuMusic));
+    EXPECT_FALSE(sounds.isPlay(soundId(Sound::Logo)));
+    EXPECT_TRUE(sounds.isPlay(soundId(Sound::MainMenuMusic)));
+}
+
+TEST_F(StartUp, TwoCarsRunTheirEnginesAtOnce) {
+    launch();
+    frw::snd::manager& sounds = *frw::snd::manager::getInstance();
+    for (int slot : {0, 5}) sounds.play(unsigned(soundId(Sound::Engine) + slot));
+    EXPECT_TRUE(sounds.isPlay(soundId(Sound::Engine)));
+    EXPECT_TRUE(sounds.isPlay(soundId(Sound::Engine) + 5));
 }
 
 TEST_F(StartUp, LetsGoOfTheServicesWithTheEngine) {
