@@ -3,7 +3,6 @@
 #include "engine/director.h"
 #include "engine/io/files.h"
 #include "game/app/game_application.h"
-#include "soundkit/speaker.h"
 
 namespace desktop {
 
@@ -19,9 +18,9 @@ Platform::Platform(const Setup& setup) : host_(setup.language), engine_(host_) {
     engine::director().setFrameSize(setup.surface);
 }
 
-bool Platform::runGame() {
+bool Platform::runGame(soundkit::Output output) {
     // Before the game's sound manager opens its speaker.
-    soundkit::setOutput(soundkit::Output::Device);
+    soundkit::setOutput(output);
     return engine_.run(std::make_unique<GameApplication>());
 }
 

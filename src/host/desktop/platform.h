@@ -6,6 +6,7 @@
 #include "host/desktop/desktop_host.h"
 #include "host/desktop/locations.h"
 #include "host/services/online_services.h"
+#include "soundkit/speaker.h"
 
 namespace desktop {
 
@@ -32,8 +33,8 @@ public:
     engine::Engine& engine() { return engine_; }
     host::services::OnlineServices& services() { return services_; }
 
-    /// Starts the game itself: its sounds go to the audio device. False when it cannot start.
-    bool runGame();
+    /// Starts the game itself, its sounds going to `output`. False when it cannot start.
+    bool runGame(soundkit::Output output = soundkit::Output::Device);
     /// The services' answers, then one step of the game.
     void step(float dt = kStepSeconds);
 
