@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "engine/io/files.h"
 #include "frw/callback/subscription.h"
+#include "frw/core/director.h"
 #include "frw/platform/platform.h"
 #include "host/desktop/platform.h"
 
@@ -28,6 +29,19 @@ TEST(Platform, GivesTheEngineThePackageThePlayersFilesAndTheSurface) {
     EXPECT_EQ(engine::director().getWinSize(), (engine::Size{320, 480}));
     EXPECT_EQ(engine::languageCode(), "it");
     EXPECT_EQ(engine::localeDescription(), "it_IT");
+}
+
+TEST(Platform, RunsTheGameFromItsLogo) {
+    const tools::TemporaryDirectory directory;
+    const std::filesystem::path home = directory.path() / "home";
+    Platform platform({.surface = {640, 960},
+                       .language = {"de", "de_DE"},
+                       .locations = {.package = VEXORIA_PACKAGE_DIR, .home = home}});
+    ASSERT_TRUE(platform.runGame(soundkit::Output::ByHand));
+    for (int frame = 0; frame < 30; ++frame) platform.step();
+
+    EXPECT_EQ(frw::core::director::getInstance()->runningSceneName(), "SceneLogo");
+    EXPECT_TRUE(std::filesystem::exists(home / "cache/logo.bin"));
 }
 
 TEST(Platform, AnswersTheGameFromTheOnlineServicesOnTheNextStep) {
