@@ -1,6 +1,7 @@
 #include "host/desktop/drive_keys.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/scene/sprite_batch.h"
@@ -25,6 +26,14 @@ Point middleOf(const engine::Node& node, engine::Size surface) {
 
 bool usable(const engine::MenuItem& button) {
     return button.isEnabled() && button.isVisibleInTree();
+}
+
+/// How far, in design units, a finger moves the joystick for full lock: its travel, and at least
+/// beyond its dead zone, which a configuration may make the longer.
+float joystickReach() {
+    const GameData* data = GameData::getInstance();
+    if (!data) return Tuning{}.joystickLength;
+    return std::max(data->joystickLength, std::floor(data->joystickValue) + 1);
 }
 
 /// The layer that holds the joystick, whether or not its player is in the scene too.
@@ -72,9 +81,8 @@ struct Finder {
         if (joystick && joystick->isVisibleInTree()) {
             found.steering = Steering::Joystick;
             found.joystick = middleOf(*joystick, surface);
-            const float unit = frw::dsp::screen::getInstance()->getRatioPosition().x;
-            const GameData* data = GameData::getInstance();
-            found.joystickReach = (data ? data->joystickLength : 10) * unit;
+            found.joystickReach =
+                joystickReach() * frw::dsp::screen::getInstance()->getRatioPosition().x;
         } else if (player && player->scheme() == ControlScheme::Tilt) {
             found.steering = Steering::Tilt;
             // Any touch brakes; the middle of the screen has nothing else to press.

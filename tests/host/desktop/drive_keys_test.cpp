@@ -101,6 +101,14 @@ TEST_F(DriveKeys, SteerAtFullLockAndChangeSidesWhileHeld) {
     }
 }
 
+TEST_F(DriveKeys, PushTheJoystickPastADeadZoneLongerThanItsTravel) {
+    gameData().joystickValue = 15;
+    gameData().joystickLength = 10;
+    race(ControlScheme::JoystickAutoGas);
+    EXPECT_EQ(hold({L}), kLeft);
+    EXPECT_FLOAT_EQ(gameData().steer, 1.0f);
+}
+
 TEST_F(DriveKeys, FindTheJoystickByItsLayerAlone) {
     race(ControlScheme::Joystick, /*playerInScene=*/false);
     EXPECT_EQ(hold({L}), kLeft);
