@@ -36,6 +36,13 @@ float joystickReach() {
     return std::max(data->joystickLength, std::floor(data->joystickValue) + 1);
 }
 
+/// The sideways tilt of full lock: up to the most that counts, and past where the car turns.
+double fullTilt() {
+    const GameData* data = GameData::getInstance();
+    if (!data) return KeyDriver::kFullTilt;
+    return std::max(double(data->tiltMax), double(data->tiltValue) / 10 + 0.01);
+}
+
 /// The layer that holds the joystick, whether or not its player is in the scene too.
 constexpr std::string_view kJoystickLayer = "Layer Joy";
 
@@ -130,7 +137,7 @@ KeyDriver::Output KeyDriver::update(const DriveControls& controls) {
     if (held(DriveKey::Brake) && controls.brake) pedal = controls.brake;
     place(PedalFinger, pedal, out);
 
-    const double tilt = controls.steering == Steering::Tilt ? steer * kFullTilt : 0;
+    const double tilt = controls.steering == Steering::Tilt ? steer * fullTilt() : 0;
     if (tilt != tilt_) out.tilt = tilt_ = tilt;
     return out;
 }

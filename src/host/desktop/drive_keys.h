@@ -41,7 +41,7 @@ class KeyDriver {
 public:
     /// The fingers' ids, apart from the mouse's.
     static constexpr int kFirstFinger = 100;
-    /// Tilt beyond any threshold: full lock.
+    /// The sideways tilt of full lock when the game's tuning is not known.
     static constexpr double kFullTilt = 1.0;
 
     struct Touch {
