@@ -57,6 +57,8 @@ void DesktopHost::answer(const engine::JavaMethod& name, Method method) {
 
 std::optional<engine::JavaValue> DesktopHost::callStatic(
     const engine::JavaMethod& method, std::span<const engine::JavaValue> arguments) {
+    if (services_)
+        if (auto answer = services_(method, arguments)) return answer;
     const Key key = keyOf(method);
     if (const auto found = methods_.find(key); found != methods_.end())
         return found->second(arguments);

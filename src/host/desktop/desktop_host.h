@@ -23,6 +23,10 @@ public:
 
     /// Makes `method` answer the calls of `name`, in place of whatever answered them before.
     void answer(const engine::JavaMethod& name, Method method);
+    /// Asked of every call before the table; nothing sends the call on to the table.
+    using Services = std::function<std::optional<engine::JavaValue>(
+        const engine::JavaMethod&, std::span<const engine::JavaValue>)>;
+    void askFirst(Services services) { services_ = std::move(services); }
 
     std::optional<engine::JavaValue> callStatic(
         const engine::JavaMethod& method, std::span<const engine::JavaValue> arguments) override;
@@ -42,6 +46,7 @@ private:
     static Key keyOf(const engine::JavaMethod& method);
 
     std::map<Key, Method, std::less<>> methods_;
+    Services services_;
     std::set<Key, std::less<>> reportedMissing_;
     std::map<std::string, std::string, std::less<>> properties_;
     Alerts alerts_;

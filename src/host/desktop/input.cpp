@@ -11,6 +11,20 @@ bool isBackKey(const SDL_KeyboardEvent& event) {
     return event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK;
 }
 
+std::optional<DriveKey> driveKeyOf(const SDL_KeyboardEvent& event) {
+    switch (event.keysym.sym) {
+        case SDLK_LEFT:
+        case SDLK_a: return DriveKey::Left;
+        case SDLK_RIGHT:
+        case SDLK_d: return DriveKey::Right;
+        case SDLK_UP:
+        case SDLK_w: return DriveKey::Gas;
+        case SDLK_DOWN:
+        case SDLK_s: return DriveKey::Brake;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 InputTranslator::InputTranslator(engine::Size surface, engine::Size window)
@@ -41,7 +55,13 @@ std::vector<Input> InputTranslator::translate(const SDL_Event& event, bool alert
                 out.push_back(input::CloseAlert{});
             } else if (isBackKey(event.key)) {
                 out.push_back(input::BackKey{});
+            } else if (const auto key = driveKeyOf(event.key)) {
+                out.push_back(input::Drive{*key, true});
             }
+            break;
+        case SDL_KEYUP:
+            // Let go of even while an alert box is open, so that no key stays held.
+            if (const auto key = driveKeyOf(event.key)) out.push_back(input::Drive{*key, false});
             break;
         case SDL_WINDOWEVENT: windowEvent(event.window, out); break;
         case SDL_QUIT: out.push_back(input::Quit{}); break;

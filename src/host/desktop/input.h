@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/touch_dispatcher.h"
+#include "host/desktop/drive_keys.h"
 #include "host/desktop/letterbox.h"
 
 namespace desktop {
@@ -35,14 +36,20 @@ struct CloseAlert {
 struct Quit {
     bool operator==(const Quit&) const = default;
 };
+/// A key that drives the car goes down or up.
+struct Drive {
+    DriveKey key;
+    bool held;
+    bool operator==(const Drive&) const = default;
+};
 }  // namespace input
 
-using Input =
-    std::variant<input::Touch, input::BackKey, input::Background, input::CloseAlert, input::Quit>;
+using Input = std::variant<input::Touch, input::BackKey, input::Background, input::CloseAlert,
+                           input::Quit, input::Drive>;
 
 /// Turns the window's events into the game's input: the left mouse button is a finger on the
-/// surface, Escape is the back key, and a window that has lost the focus or is minimised is an
-/// application in the background.
+/// surface, Escape is the back key, the arrows and W, A, S and D drive, and a window that has
+/// lost the focus or is minimised is an application in the background.
 class InputTranslator {
 public:
     /// `window` in the units of the mouse's coordinates.

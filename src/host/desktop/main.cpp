@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/director.h"
 #include "host/desktop/alerts.h"
+#include "host/desktop/drive_keys.h"
 #include "host/desktop/frame_clock.h"
 #include "host/desktop/input.h"
 #include "host/desktop/options.h"
 #include "host/desktop/platform.h"
-#include "host/desktop/trial_scene.h"
 #include "host/desktop/window.h"
 
 namespace {
@@ -41,6 +42,7 @@ void play(Window& window, Platform& platform, engine::Size surface) {
     Alerts& alerts = platform.host().alerts();
     AlertBox alertBox(alerts);
     InputTranslator translator(surface, window.size());
+    KeyDriver driver;
     FrameClock clock(kStepInterval, Clock::now());
 
     const auto show = [&] {
@@ -52,10 +54,18 @@ void play(Window& window, Platform& platform, engine::Size surface) {
             engine.touch(touch->phase, kMouseFinger, touch->view);
         } else if (std::holds_alternative<input::BackKey>(input)) {
             engine.backKey();
+        } else if (const auto* drive = std::get_if<input::Drive>(&input)) {
+            driver.set(drive->key, drive->held);
         } else if (const auto* background = std::get_if<input::Background>(&input)) {
             if (background->entered) {
+                engine::log(engine::LogPriority::Info, "host", "the game goes to the background");
+                // The keys' fingers lift with the focus, as the mouse's does.
+                driver.releaseAll();
+                driveByKeys(driver, engine, surface);
                 engine.enterBackground();
             } else {
+                engine::log(engine::LogPriority::Info, "host",
+                            "the game is back in the foreground");
                 engine.enterForeground();
                 clock.restart(Clock::now());
             }
@@ -80,7 +90,10 @@ void play(Window& window, Platform& platform, engine::Size surface) {
         }
         // A phone gives a game in the background no frames.
         const int steps = translator.inBackground() ? 0 : clock.takeDueSteps(Clock::now());
-        for (int i = 0; i < steps; ++i) engine.step(kStepSeconds);
+        for (int i = 0; i < steps; ++i) {
+            driveByKeys(driver, engine, surface);
+            platform.step();
+        }
         if (open && (steps > 0 || exposed)) show();
     }
 }
@@ -114,7 +127,7 @@ int main(int argc, char** argv) {
                                            ? locale
                                            : chosenLanguage(options.language, locale),
                            .locations = {.package = *package, .home = *home}});
-        if (!platform.engine().run(makeTrialApplication())) return fail("the game could not start");
+        if (!platform.runGame()) return fail("the game could not start");
         play(window, platform, options.surface);
     } catch (const std::runtime_error& error) {
         return fail(error.what());

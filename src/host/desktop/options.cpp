@@ -61,6 +61,10 @@ std::variant<Options, Finish> parseOptions(std::span<const std::string> argument
     app.add_option("--home", options.home,
                    "Where the player's progress is kept, in place of $XDG_DATA_HOME/vexoria")
         ->type_name("DIR");
+    app.footer(
+        "The mouse is a finger on the screen and Escape the back key. In a race, Left and Right "
+        "(or A and D) steer, Up (W) is the gas pedal and Down (S) the brake, whichever the "
+        "controls have.");
 
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());

@@ -1,11 +1,11 @@
+#include "game/app/game_application.h"
 #include "host/jni/bridge.h"
 
 namespace host::jni {
 
-// The one place where the game joins the library: return its application here, and the first
-// `initialise` launches it. Until then the engine runs with no application and no scene.
+// The one place where the game joins the library: the first `initialise` launches it.
 std::unique_ptr<engine::Application> makeApplication() {
-    return nullptr;
+    return std::make_unique<GameApplication>();
 }
 
 }  // namespace host::jni

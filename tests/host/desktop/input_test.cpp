@@ -76,7 +76,27 @@ TEST_F(Input, FollowsTheWindowsSize) {
 TEST_F(Input, EscapeIsTheBackKey) {
     EXPECT_THAT((*this)(key(SDLK_ESCAPE)), ElementsAre(input::BackKey{}));
     EXPECT_THAT((*this)(key(SDLK_ESCAPE, /*repeat=*/true)), IsEmpty());
-    EXPECT_THAT((*this)(key(SDLK_a)), IsEmpty());
+    EXPECT_THAT((*this)(key(SDLK_q)), IsEmpty());
+}
+
+TEST_F(Input, TheArrowsAndWasdDrive) {
+    SDL_Event up = key(SDLK_s);
+    up.key.type = SDL_KEYUP;
+    struct Case {
+        SDL_Keycode code;
+        DriveKey key;
+    };
+    for (const auto& [code, drive] :
+         {Case{SDLK_LEFT, DriveKey::Left}, Case{SDLK_a, DriveKey::Left},
+          Case{SDLK_RIGHT, DriveKey::Right}, Case{SDLK_d, DriveKey::Right},
+          Case{SDLK_UP, DriveKey::Gas}, Case{SDLK_w, DriveKey::Gas},
+          Case{SDLK_DOWN, DriveKey::Brake}, Case{SDLK_s, DriveKey::Brake}}) {
+        EXPECT_THAT((*this)(key(code)), ElementsAre(input::Drive{drive, true})) << code;
+        up.key.keysym.sym = code;
+        // Let go of even under an alert box, so that no key stays held.
+        EXPECT_THAT((*this)(up, true), ElementsAre(input::Drive{drive, false})) << code;
+    }
+    EXPECT_THAT((*this)(key(SDLK_LEFT, /*repeat=*/true)), IsEmpty());
 }
 
 TEST_F(Input, AnOpenAlertTakesTheNextClickOrKey) {

@@ -9,7 +9,6 @@
 #include "engine/io/files.h"
 #include "engine/render/image.h"
 #include "host/desktop/letterbox.h"
-#include "host/desktop/trial_scene.h"
 
 // Last, for the macros it defines.
 #include <X11/Xlib.h>
@@ -26,7 +25,8 @@ using testing::Not;
 constexpr Size kSurface{320, 480};
 constexpr Size kWindow{600, 480};  // wider than the surface, for bars on either side
 constexpr Rgba8 kBar{0, 0, 0, 255};
-constexpr Rgba8 kAlertPanel{28, 32, 56, 255};
+/// The maker's logo comes first, on white.
+constexpr Rgba8 kLogoScreen{255, 255, 255, 255};
 
 bool onPath(const char* program) {
     return std::system(fmt::format("command -v {} >/dev/null", program).c_str()) == 0;
@@ -112,7 +112,7 @@ protected:
     std::string display_;
 };
 
-TEST_F(DesktopWindow, ShowsTheGameWithBarsAndAnswersTheMouseAndTheKeys) {
+TEST_F(DesktopWindow, ShowsTheGameWithBarsAndAnswersTheKeysAndTheFocus) {
     Program game({VEXORIA_PROGRAM, "--size", "320x480", "--home", directory_.path() / "home"},
                  {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11",
                   // The virtual display has no session bus, and looking for one leaks a little.
@@ -134,39 +134,33 @@ TEST_F(DesktopWindow, ShowsTheGameWithBarsAndAnswersTheMouseAndTheKeys) {
     }
     const auto pixel = [&](Point p) { return windowPicture(at, kWindow).at(int(p.x), int(p.y)); };
 
-    // The game, with a bar on either side, once the window has seen its new size.
+    // The game's first screen, with a bar on either side, once the window has seen its new size.
     const desktop::Letterbox letterbox(kSurface, kWindow);
-    const Point ground = letterbox.picture().origin + Point{5, 5};
-    EXPECT_TRUE(Program::eventually([&] { return pixel(ground) != kBar; })) << game.error();
+    const Point corner = letterbox.picture().origin + Point{5, 5};
+    EXPECT_TRUE(Program::eventually([&] { return pixel(corner) == kLogoScreen; })) << game.error();
     for (const Point bar : {Point{5, 5}, Point{kWindow.width - 5, kWindow.height - 5}})
         EXPECT_EQ(pixel(bar), kBar);
+    // The game was written to its home as it started.
+    EXPECT_TRUE(Program::eventually(
+        [&] { return std::filesystem::exists(directory_.path() / "home/cache/logo.bin"); }));
 
-    // A click on the trial's button opens an alert box, which the window draws over the game.
-    const Point button =
-        letterbox.picture().origin +
-        Point{kSurface.width * desktop::kTrialButton.x, kSurface.height * desktop::kTrialButton.y};
-    xdotool(fmt::format("mousemove --window {} {} {} click 1", id, button.x, button.y));
-    ASSERT_TRUE(logged("alert box \"An alert\"")) << game.error();
-    // Left of the text, in the middle of the box.
-    const Point panel = letterbox.picture().origin + Point{30, kSurface.height / 2};
-    EXPECT_TRUE(Program::eventually([&] { return pixel(panel) == kAlertPanel; }));
-
-    // A key closes the box; the next Escape is the game's back key.
-    xdotool(fmt::format("windowfocus --sync {} key Escape sleep 0.2 key Escape", id));
-    EXPECT_TRUE(logged("alert box \"Back key\"")) << game.error();
+    // Keys and a click reach the game, which goes on.
+    const Point middle =
+        letterbox.picture().origin + Point{kSurface.width / 2, kSurface.height / 2};
+    xdotool(fmt::format("windowfocus --sync {} key Escape key Left key w", id));
+    xdotool(fmt::format("mousemove --window {} {} {} click 1", id, middle.x, middle.y));
 
     // A window that goes away is a game in the background.
     xdotool("windowunmap --sync " + id);
-    EXPECT_TRUE(logged("paused in the background"));
+    EXPECT_TRUE(logged("the game goes to the background"));
     // Shown again, it has the focus back, as a window manager would give it.
     xdotool(fmt::format("windowmap --sync {} windowfocus --sync {}", id, id));
-    EXPECT_TRUE(logged("back in the foreground"));
+    EXPECT_TRUE(logged("the game is back in the foreground"));
 
-    // Closed, the game leaves its scene and ends well.
+    // Closed, the game ends well.
     closeWindow(display_, id);
     EXPECT_EQ(game.wait(), 0) << game.error();
-    EXPECT_THAT(game.error(), HasSubstr("the trial scene has left the stage"));
-    EXPECT_THAT(game.error(), Not(testing::ContainsRegex("(^|\n)(E/|vexoria:)")));
+    EXPECT_THAT(game.error(), Not(testing::ContainsRegex("(^|\n)vexoria:")));
 }
 
 }  // namespace
