@@ -10,6 +10,7 @@
 #include "frw/text/manager.h"
 #include "game/app/sound_table.h"
 #include "game/data/game_data.h"
+#include "game/data/my_achievements.h"
 
 // The order matters: the screen's metrics come before any picture is made, the file manager
 // before the sounds and the texts are read, and the sounds before the resource directory is set,
@@ -28,8 +29,8 @@ MyDirector::MyDirector(const char* name, const frw::core::SceneDefinition* table
     frw::game::popupmanager::initialize();
     frw::platform::SocialSystem_FacebookAlloc();
     frw::platform::SocialSystem_Connect();
-    // TODO(achievements): the game's achievement table is made here, `make<MyAchievements>();`
-    // (it keeps itself as the store's instance); until it joins, the banner has nothing to show.
+    // The store keeps itself as the achievements' instance until `finalize`.
+    make<MyAchievements>();
     frw::platform::SystemiAD_init();
     frw::platform::SystemiAD_show();
     frw::game::leaderboardsafe::initialize();

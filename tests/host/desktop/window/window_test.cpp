@@ -1,7 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <fmt/core.h>
-
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "../run_program.h"
@@ -137,9 +138,13 @@ TEST_F(DesktopWindow, ShowsTheGameWithBarsAndAnswersTheKeysAndTheFocus) {
     // The game's first screen, with a bar on either side, once the window has seen its new size.
     const desktop::Letterbox letterbox(kSurface, kWindow);
     const Point corner = letterbox.picture().origin + Point{5, 5};
-    EXPECT_TRUE(Program::eventually([&] { return pixel(corner) == kLogoScreen; })) << game.error();
-    for (const Point bar : {Point{5, 5}, Point{kWindow.width - 5, kWindow.height - 5}})
-        EXPECT_EQ(pixel(bar), kBar);
+    const std::array bars{Point{5, 5}, Point{kWindow.width - 5, kWindow.height - 5}};
+    // Until the game has drawn at the new size, the old picture may still fill the window.
+    const auto barsAndGame = [&] {
+        return pixel(corner) == kLogoScreen &&
+               std::ranges::all_of(bars, [&](Point bar) { return pixel(bar) == kBar; });
+    };
+    EXPECT_TRUE(Program::eventually(barsAndGame)) << game.error();
     // The game was written to its home as it started.
     EXPECT_TRUE(Program::eventually(
         [&] { return std::filesystem::exists(directory_.path() / "home/cache/logo.bin"); }));
@@ -161,6 +166,7 @@ TEST_F(DesktopWindow, ShowsTheGameWithBarsAndAnswersTheKeysAndTheFocus) {
     closeWindow(display_, id);
     EXPECT_EQ(game.wait(), 0) << game.error();
     EXPECT_THAT(game.error(), Not(testing::ContainsRegex("(^|\n)vexoria:")));
+    EXPECT_THAT(game.error(), Not(testing::HasSubstr("NATIVE ERROR")));
 }
 
 }  // namespace
