@@ -54,8 +54,8 @@ void GamePause::show(float time, CallAction /*end*/, float delay) {
 
 void GamePause::showed() {
     // They stay hidden until the player asks to leave.
-    push(confirm_.get());
-    push(cancel_.get());
+    for (MessageButton* answer : {confirm_.get(), cancel_.get()})
+        if (answer->getManager() != this) push(answer);
 }
 
 void GamePause::hide(float time, CallAction /*end*/, float delay) {
@@ -70,6 +70,8 @@ void GamePause::disableAnswers() {
 }
 
 void GamePause::ask(bool leaving) {
+    // The question may come before the popup has faded in, and with it the two answers.
+    if (leaving) showed();
     title_->text(frw::text::get(leaving ? kLeaveQuestion : kPausedTitle));
     for (MessageButton* button : {resume_.get(), restart_.get(), exit_.get()})
         button->visible(!leaving);

@@ -90,8 +90,8 @@ SceneGame& RaceSceneTest::startRace(int index, const std::function<void(RaceProp
     if (change) change(data.tracks[size_t(index)]);
     // The race scene reads the save files again, which must know the race.
     data.save();
-    director().setNextScene("SceneGame");
-    step();
+    director().setNextScene("SceneGame", frw::core::director::TransitionType::None, 0);
+    stepUntil([this] { return raceScene() != nullptr; }, 10);
     return *raceScene();
 }
 
@@ -142,6 +142,7 @@ void RaceSceneTest::autopilot(SceneGame& race) {
     const float turn = std::remainder(wanted - car.heading, 360.0f);
     Player& player = *race.player();
     player.controls = 0;
+    gameData().steer = 1;
     if (turn > 4) player.controls = Player::kRight;
     if (turn < -4) player.controls = Player::kLeft;
 }
@@ -150,6 +151,8 @@ void RaceSceneTest::finishInPlace(SceneGame& race, int place) {
     BaseCar& player = *race.playersCar();
     int ahead = 0;
     for (const Ref<BaseCar>& car : race.items()->cars()) {
+        // Places are shown from the first crossing of the line on.
+        car->lapStarted = car->timing = true;
         if (car.get() == &player) continue;
         car->lapCounter = ahead++ < place ? 100 : 0;
     }
