@@ -25,6 +25,7 @@ ArrivedGrid::ArrivedGrid(frw::res::menuPopup& popup, const BaseCar* car, int num
     centred = true;
     priority(static_cast<int>(kPriorityLow));
     alphaFactor = 0.5f;
+    alpha(1);
     const bool players = car && car->playerDriven;
     const Look label{.scale = 2,
                      .colour = players ? std::optional(kYellow) : std::nullopt,
@@ -67,6 +68,7 @@ EndArrivedGrid::EndArrivedGrid(const std::vector<Ref<BaseCar>>& cars)
     band_ = colourQuad("black band end race", {320, 50},
                        {.in = this, .at = {160, 30}, .priority = kPriorityLow, .stretched = true});
     band_->alphaFactor = 0.5f;
+    band_->alpha(1);
     title_ = pixelLabel(frw::text::get(kStandingsTitle),
                         {.in = this, .at = {160, 30}, .stretched = true});
 

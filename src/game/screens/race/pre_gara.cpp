@@ -69,17 +69,16 @@ PreGara::PreGara(const RaceProperties& race) : manager("Pre Gara Layer") {
 }
 
 void PreGara::position(Point offset) {
-    const float y = offset.y;
+    // The panel is laid out stretched over the screen, while its pictures keep their shape: a
+    // height in design units is this many units of the stretched layout.
     const auto& screen = *frw::dsp::screen::getInstance();
-    // What a screen taller than 2:3 has to spare, in pixels.
-    const float spare =
-        (static_cast<float>(screen.height()) - 1.5f * static_cast<float>(screen.width())) * 0.5f;
+    const float k = screen.getRatioPosition().y * 480 / static_cast<float>(screen.height());
+    const float y = offset.y;
     const Size picture = frameSize(*picture_);
-    picture_->position(160,
-                       485 - picture.height * 2 + spare * 0.5f / screen.getRatioPosition().y + y);
+    picture_->position(160, 485 - picture.height * 2 * k + y);
     const Size button = frameSize(*continue_);
-    continue_->position(315 - button.width * 2, 475 - button.height * 2 + y);
-    label_->position(160, picture_->position().y + kLabelBelowPicture);
+    continue_->position(315 - button.width * 2, 475 - button.height * 2 * k + y);
+    label_->position(160, picture_->position().y + kLabelBelowPicture * k);
 }
 
 void PreGara::show() {

@@ -102,6 +102,8 @@ void SceneGame::initialize() {
 
     bonusTimer_ = kBonusInterval;
     createMalus();
+    // Now that the race knows its laps.
+    if (!isMission(record.type)) display_->setLap(1);
 
     precision_ = make<EndPrecision>(player_.get());
     preGara_ = make<PreGara>(record);
