@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/data/game_data.h"
 #include "game/race/car/base_car.h"
 #include "game/race/items/game_items_manager.h"
@@ -179,8 +181,47 @@ TEST_F(RaceSceneTest, AnAttackLapUnderTheTargetEndsTheRaceOnceAndIsKept) {
         const RaceInfo& kept = gameData().raceInfos[size_t(index)];
         EXPECT_LT(kept.bestTime, RaceInfo::kNoTime);
         EXPECT_EQ(kept.bestCup, RaceCup::Gold);
+
+        // The best lap went to the track's leaderboard once, in whole milliseconds.
+        const auto reports = host_.callsTo("SocialSystem_LeaderboardReportScore");
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].arguments.at(0),
+                  engine::JavaValue(*gameData().currentLeaderboardId()));
+        EXPECT_EQ(reports[0].arguments.at(1),
+                  engine::JavaValue(static_cast<int>(kept.bestTime * 1000)));
+        host_.calls.clear();
         press(result->menuButton());
         ASSERT_TRUE(stepUntil([&] { return runningSceneName() == "SceneMenu"; }, 90));
+        step(45);
+    }
+}
+
+TEST_F(RaceSceneTest, AnOpponentsEngineBreaksWhenTheDrawSaysSo) {
+    struct Case {
+        int opponents;
+        float chance;
+        int broken;
+    };
+    for (const auto [opponents, chance, broken] : {Case{5, 1, 1}, Case{5, 0, 0}, Case{0, 1, 0}}) {
+        SCOPED_TRACE(testing::Message() << opponents << " opponents, chance " << chance);
+        gameData().engineBroken = chance;
+        SceneGame& race =
+            startRace(firstRaceOf(RaceType::Race), [opponents](RaceProperties& record) {
+                record.laps = 2;
+                record.cars.resize(size_t(opponents));
+            });
+        goToRacing(race);
+        // The latest break comes after half of 5 x (laps - 1) + 15 seconds of racing.
+        step(30 * 11);
+        const auto& cars = race.items()->cars();
+        EXPECT_EQ(std::ranges::count_if(cars, [](const Ref<BaseCar>& car) { return car->broken; }),
+                  broken);
+        EXPECT_FALSE(race.playersCar()->broken);
+        pressBackKey();
+        GamePause& popup = *race.pausePopup();
+        ASSERT_TRUE(stepUntil([&] { return popup.restartButton().isEnable(); }, 60));
+        press(popup.restartButton());
+        ASSERT_TRUE(stepUntil([&] { return runningSceneName() == "SceneFakeToGame"; }, 90));
         step(45);
     }
 }
