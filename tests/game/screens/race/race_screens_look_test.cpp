@@ -18,6 +18,7 @@ using State = SceneGame::State;
 struct Look {
     Size surface;
     const char* language;
+    bool oldTV = false;
 };
 
 std::string describe(const testing::TestParamInfo<Look>& info) {
@@ -32,6 +33,8 @@ protected:
     RaceScreensLook() : RaceSceneTest(GetParam().surface) {
         host_.setLanguage(GetParam().language);
         frw::text::manager::getInstance()->load("common/texts.xml");
+        if (GetParam().oldTV) frw::res::manager::addSpriteDataSheet("logo/Resources_Logo.plist");
+        gameData().oldTV = GetParam().oldTV;
     }
 
     void shoot(const std::string& screen) {
@@ -124,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(SurfacesAndLanguages, RaceScreensLook,
                          testing::Values(Look{{640, 960}, "en"}, Look{{720, 1280}, "de"},
                                          Look{{768, 1024}, "ru"}, Look{{640, 960}, "zh"},
                                          Look{{720, 1280}, "ru"}, Look{{768, 1024}, "zh"},
-                                         Look{{768, 1024}, "de"}),
+                                         Look{{768, 1024}, "de", /*oldTV=*/true}),
                          describe);
 
 }  // namespace
