@@ -32,14 +32,6 @@ using Transition = frw::core::director::TransitionType;
 
 namespace {
 
-enum Depth : int {
-    kCupDepth = 13,
-    kLightsDepth = 19,
-    kStandingsDepth = 20,
-    kBonusWarningDepth = 99,
-    kResultDepth = 100,
-};
-
 constexpr float kBriefingDelay = 1;
 constexpr float kCupTime = 5;
 constexpr float kResumeTime = 1;

@@ -92,6 +92,28 @@ protected:
     void finalize() override;
 
 private:
+    /// What the scene shows, from the controls at the bottom to the back key's layer on top.
+    enum Depth : int {
+        kControlsDepth = 0,
+        kRaceDepth = 1,
+        kSpriteLayerDepth = 10,
+        kUiLayerDepth = 11,
+        kCupDepth = 13,
+        kLightsDepth = 19,
+        kDisplayDepth = 20,
+        kStandingsDepth = 20,
+        kPopupManagerDepth = 30,
+        kBonusWarningDepth = 99,
+        kResultDepth = 100,
+        kBriefingDepth = 101,
+        kPauseDepth = 110,
+        kAchievementsDepth = 150,
+        kScanlinesDepth = 200,
+        kBackKeyDepth = 1000,
+    };
+    /// Seconds between two pickups put on the track.
+    static constexpr float kBonusInterval = 5;
+
     // scene_game_setup.cpp
     /// The player's car by the record. Null, after asking for the menu, when it cannot be built.
     BaseCar* addPlayersCar(const RaceProperties& record);

@@ -27,27 +27,6 @@
 
 using Channel = frw::callback::manager;
 
-namespace {
-
-// The depths of what the scene shows, from the controls at the bottom to the back key's layer.
-enum Depth : int {
-    kControlsDepth = 0,
-    kRaceDepth = 1,
-    kSpriteLayerDepth = 10,
-    kUiLayerDepth = 11,
-    kDisplayDepth = 20,
-    kPopupManagerDepth = 30,
-    kBriefingDepth = 101,
-    kPauseDepth = 110,
-    kAchievementsDepth = 150,
-    kScanlinesDepth = 200,
-    kBackKeyDepth = 1000,
-};
-
-constexpr float kBonusInterval = 5;
-
-}  // namespace
-
 Ref<frw::core::scene> SceneGame::createit_() {
     return make<SceneGame>();
 }

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr float kBonusInterval = 5;
 /// Items keep this far inside their place.
 constexpr float kPlaceMargin = 30;
 constexpr int kMostPlaces = 128;

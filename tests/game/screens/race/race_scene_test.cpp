@@ -147,6 +147,16 @@ void RaceSceneTest::autopilot(SceneGame& race) {
     if (turn < -4) player.controls = Player::kLeft;
 }
 
+void RaceSceneTest::driveToAttackResult(SceneGame& race) {
+    goToRacing(race);
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            autopilot(race);
+            return race.state() == SceneGame::State::AttackResult;
+        },
+        30 * 120));
+}
+
 void RaceSceneTest::finishInPlace(SceneGame& race, int place) {
     BaseCar& player = *race.playersCar();
     int ahead = 0;

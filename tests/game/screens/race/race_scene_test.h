@@ -46,6 +46,8 @@ protected:
 
     /// Steers the player's car along the track with its own controls.
     void autopilot(SceneGame& race);
+    /// Drives an attack race, whose target must be within reach, to its result.
+    void driveToAttackResult(SceneGame& race);
     /// Puts the player's car at that place, and ends its race there.
     void finishInPlace(SceneGame& race, int place);
 

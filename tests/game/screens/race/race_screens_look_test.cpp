@@ -110,13 +110,7 @@ TEST_P(RaceScreensLook, TheMissionAndAttackResultsFit) {
         record.laps = 1;
         record.data = "999;6";
     });
-    goToRacing(attack);
-    ASSERT_TRUE(stepUntil(
-        [&] {
-            autopilot(attack);
-            return attack.state() == State::AttackResult;
-        },
-        30 * 60));
+    driveToAttackResult(attack);
     step(45);
     expectOnScreen(attack.attackResult()->countLabel(), "best lap");
     expectOnScreen(attack.attackResult()->targetLabel(), "target");

@@ -163,13 +163,7 @@ TEST_F(RaceSceneTest, AnAttackLapUnderTheTargetEndsTheRaceOnceAndIsKept) {
             record.laps = laps;
             record.data = "999;6";
         });
-        goToRacing(race);
-        ASSERT_TRUE(stepUntil(
-            [&] {
-                autopilot(race);
-                return race.state() == State::AttackResult;
-            },
-            30 * 120));
+        driveToAttackResult(race);
         const EndTimeAttack* result = race.attackResult();
         step(30);
         EXPECT_EQ(race.attackResult(), result);
