@@ -96,6 +96,6 @@ void EndArrivedGrid::onMessage(unsigned id, frw::message::parameters* /*params*/
             stop(Sound::Standings);
             return send(EndGridMessage{id} == EndGridMessage::Restart ? GameMessage::Restart
                                                                       : GameMessage::RaceOver);
-        case EndGridMessage::Share: return postRaceToSocialNetwork();
+        case EndGridMessage::Share: postRaceToSocialNetwork(); return;
     }
 }

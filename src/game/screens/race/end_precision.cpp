@@ -101,7 +101,7 @@ void EndPrecision::onMessage(unsigned id, frw::message::parameters* /*params*/) 
             return send(EndPrecisionMessage{id} == EndPrecisionMessage::Restart
                             ? GameMessage::Restart
                             : GameMessage::RaceOver);
-        case EndPrecisionMessage::Share: return postRaceToSocialNetwork();
+        case EndPrecisionMessage::Share: postRaceToSocialNetwork(); return;
     }
 }
 

@@ -66,12 +66,12 @@ template struct ResultButtons<buttonResultRestart, buttonResultMenu, buttonResul
 template struct ResultButtons<buttonEndPrecisionRestart, buttonEndPrecisionMenu,
                               buttonEndPrecisionFacebook>;
 
-void postRaceToSocialNetwork() {
+std::string postRaceToSocialNetwork() {
     const GameData& data = gameData();
-    const std::string post =
+    std::string post =
         shortened(frw::text::format(frw::text::get(kPostText), frw::platform::OS_GetDeviceName(),
                                     data.raceIndex() + 1, data.totalScore));
     frw::platform::OpenUrl(frw::setting("url.socialPage"));
     frw::platform::SocialSystem_FacebookPost();
-    (void)post;  // The network of this build takes no text.
+    return post;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/race/widgets/message_button.h"
 #include "game/screens/race/race_messages.h"
 
@@ -63,5 +65,6 @@ struct ResultButtons {
     Owned<Share> share;
 };
 
-/// Formats the post about this race and hands it to the social network.
-void postRaceToSocialNetwork();
+/// Opens the maker's page on the social network and posts about this race. Answers the post's
+/// text, which the network of this build does not take.
+std::string postRaceToSocialNetwork();

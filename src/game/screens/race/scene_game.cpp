@@ -60,6 +60,8 @@ const RaceProperties& SceneGame::record() {
 
 void SceneGame::update(float dt) {
     if (!built_) return;
+    // A pause within the resume's second holds that countdown too, so that the race cannot wake
+    // under the popup.
     if (halted_) {
         pause_->update(dt);
         return;
