@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frw/callback/manager.h"
 #include "game/data/game_data.h"
 #include "game/race/car/base_car.h"
 #include "game/race/items/game_items_manager.h"
@@ -107,6 +108,27 @@ TEST_F(RaceSceneTest, APauseWithinTheResumeSecondStillReturnsToTheRace) {
     }
     EXPECT_EQ(race.savedState(), State::Racing);
     EXPECT_TRUE(stepUntil([&] { return race.state() == State::Racing; }, 40));
+}
+
+TEST_F(RaceSceneTest, TheBackKeyPausesAnyStateAndTheBackgroundOnlyTheRace) {
+    SceneGame& race = startRace(firstRaceOf(RaceType::Race));
+    ASSERT_TRUE(stepUntil([&] { return race.state() == State::BriefingWaits; }));
+    frw::callback::manager::PauseOn()->run();
+    step(2);
+    EXPECT_FALSE(race.halted());
+
+    pressBackKey();
+    step(2);
+    ASSERT_TRUE(race.halted());
+    GamePause& popup = *race.pausePopup();
+    ASSERT_TRUE(stepUntil([&] { return popup.resumeButton().isEnable(); }, 60));
+    press(popup.resumeButton());
+    EXPECT_TRUE(stepUntil([&] { return race.state() == State::BriefingWaits; }, 32));
+
+    goToRacing(race);
+    frw::callback::manager::PauseOn()->run();
+    step(2);
+    EXPECT_TRUE(race.halted());
 }
 
 TEST_F(RaceSceneTest, LeavingFromThePauseAsksFirstAndRecordsNothing) {
