@@ -1,0 +1,4 @@
+#pragma once
+
+/// Stops the race's music and the chickens' clucking.
+void stopRaceSounds();
