@@ -1,5 +1,6 @@
 #include "game/app/scene_table.h"
 
+#include "game/screens/race/scene_game.h"
 #include "game/screens/startup/fake_scenes.h"
 #include "game/screens/startup/scene_intro.h"
 #include "game/screens/startup/scene_loading.h"
@@ -7,14 +8,14 @@
 
 // A row whose factory is still null names a scene that the game does not have yet: the director
 // treats a request for it as one for an unknown name, and the scene before it stays.
-// TODO(menu, race, editor, bonus scenes): include "game/screens/menu/scene_menu.h",
-// "game/screens/race/scene_game.h", "game/screens/editor/scene_custom_control.h",
+// TODO(menu, editor, bonus scenes): include "game/screens/menu/scene_menu.h",
+// "game/screens/editor/scene_custom_control.h",
 // "game/screens/editor/scene_test_touch.h" and "game/screens/bonus/scene_bonus.h", and give
-// their rows &SceneMenu::createit_, &SceneGame::createit_, &SceneCustomControl::createit_,
+// their rows &SceneMenu::createit_, &SceneCustomControl::createit_,
 // &SceneTestTouch::createit_ and &SceneBonus::createit_.
 const frw::core::SceneDefinition sceneTable[kSceneCount + 1] = {
     {scene_names::kMenu, nullptr},
-    {scene_names::kGame, nullptr},
+    {scene_names::kGame, &SceneGame::createit_},
     {SceneFakeToGame::kName, &SceneFakeToGame::createit_},
     {SceneFakeToMenu::kName, &SceneFakeToMenu::createit_},
     {SceneFakeToBonus::kName, &SceneFakeToBonus::createit_},
