@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <iosfwd>
+#include <vector>
+
+#include "drive/autopilot.h"
+#include "drive/script.h"
+
+namespace drive {
+
+class Session;
+
+/// Carries out a script's commands on a running game, one after the other.
+class Runner {
+public:
+    /// `state` lines go to `out`.
+    Runner(Session& session, std::ostream& out);
+
+    /// Throws `ScriptError`, naming its line, at the first command that fails.
+    void run(const std::vector<Step>& steps);
+    void run(const Step& step);
+
+    struct Timing {
+        int64_t frames = 0;
+        int64_t drawn = 0;
+        std::chrono::duration<double> stepping{};
+        std::chrono::duration<double> drawing{};
+    };
+    const Timing& timing() const { return timing_; }
+
+private:
+    /// The autopilot, if it is on, then one frame of the game.
+    void frame();
+    void execute(const Command& command, int line);
+    void until(const Until& command, int line);
+    void press(const Press& command, int line);
+    void shot(const Shot& command, int line);
+
+    Session& session_;
+    std::ostream& out_;
+    Autopilot autopilot_;
+    bool autopiloting_ = false;
+    Timing timing_;
+};
+
+}  // namespace drive
