@@ -30,8 +30,8 @@ std::string shownFrames() {
 
 }  // namespace
 
-Runner::Runner(Session& session, std::ostream& out)
-    : session_(session), out_(out), autopilot_(session) {}
+Runner::Runner(Session& session, std::ostream& out, int pressLimit)
+    : session_(session), out_(out), autopilot_(session), pressLimit_(pressLimit) {}
 
 void Runner::run(const std::vector<Step>& steps) {
     for (const Step& step : steps) run(step);
@@ -96,7 +96,7 @@ void Runner::press(const Press& command, int line) {
             ++timing_.frames;
             return;
         }
-        if (waited == kDefaultLimit)
+        if (waited == pressLimit_)
             throw ScriptError(
                 line, fmt::format("no button showing {} could be pressed in {} "
                                   "frames{}; {}",

@@ -15,8 +15,8 @@ class Session;
 /// Carries out a script's commands on a running game, one after the other.
 class Runner {
 public:
-    /// `state` lines go to `out`.
-    Runner(Session& session, std::ostream& out);
+    /// `state` lines go to `out`. A `press` fails after `pressLimit` frames.
+    Runner(Session& session, std::ostream& out, int pressLimit = kDefaultLimit);
 
     /// Throws `ScriptError`, naming its line, at the first command that fails.
     void run(const std::vector<Step>& steps);
@@ -41,6 +41,7 @@ private:
     Session& session_;
     std::ostream& out_;
     Autopilot autopilot_;
+    int pressLimit_;
     bool autopiloting_ = false;
     Timing timing_;
 };

@@ -1,0 +1,167 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "common/temporary_directory.h"
+#include "drive/runner.h"
+#include "drive/session.h"
+#include "drive/state.h"
+#include "stand_in/stand_in_game.h"
+
+namespace drive {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The stand-in game, driven by script lines.
+class Drive : public testing::Test {
+protected:
+    static constexpr int kPressLimit = 60;
+
+    explicit Drive(engine::Size surface = {320, 480}) {
+        session_.emplace(
+            Session::Setup{.surface = surface, .seed = 1, .package = VEXORIA_PACKAGE_DIR},
+            stand_in::makeApplication());
+        runner_.emplace(*session_, out_, kPressLimit);
+        run("wait 2");
+    }
+
+    void run(const std::string& script) {
+        std::istringstream text(script);
+        runner_->run(parseScript(text));
+    }
+    /// The message of the command that fails.
+    std::string failure(const std::string& script) {
+        try {
+            run(script);
+        } catch (const ScriptError& error) {
+            return error.what();
+        }
+        return "nothing failed";
+    }
+    json state() const { return stateOf(*session_); }
+    Session& session() { return *session_; }
+
+    std::ostringstream out_;
+    std::optional<Session> session_;
+    std::optional<Runner> runner_;
+};
+
+TEST_F(Drive, PressesOnlyAButtonThatIsShownAndEnabled) {
+    run("press Points\npress Points");
+    EXPECT_THAT(stand_in::record().presses, ElementsAre("Points", "Points"));
+
+    for (const char* deaf : {stand_in::kHidden, stand_in::kDisabled, "No_Such_Frame"}) {
+        const std::string said = failure(fmt::format("wait 1\npress {}", deaf));
+        EXPECT_THAT(said, HasSubstr(fmt::format("line 2: no button showing {} could be pressed in "
+                                                "60 frames; shown: ",
+                                                deaf)));
+        EXPECT_THAT(said, HasSubstr("Arrow_Up (disabled)"));
+        EXPECT_THAT(said.substr(said.find("shown:")), Not(HasSubstr(stand_in::kHidden)));
+    }
+    EXPECT_EQ(stand_in::record().presses.size(), 2u);
+}
+
+TEST_F(Drive, TouchesReachTheGameInTheSurfacesPoints) {
+    run("tap 160 240\ntouch 3 down 10 20\ntouch 3 move 11 21\ntouch 3 up 11 21");
+    EXPECT_THAT(stand_in::record().presses, ElementsAre("Points"));
+    // Design units are half a point each on a surface 320 points wide... here one each.
+    EXPECT_THAT(stand_in::record().touches,
+                ElementsAre("began 99 at 160,240", "ended 99 at 160,240", "began 3 at 10,20",
+                            "moved 3 at 11,21", "ended 3 at 11,21"));
+}
+
+TEST_F(Drive, KeepsTheAlertsAndFrameworkErrorsAndATapClosesAnAlert) {
+    run("press Arrow_Left\nwait 1");
+    EXPECT_EQ(state()["alerts"], json({"Stand-in: A stand-in alert"}));
+    EXPECT_EQ(state()["errors"], json({"void standIn(): a stand-in error"}));
+    EXPECT_TRUE(session().alertOpen());
+
+    run("tap 160 240");
+    EXPECT_FALSE(session().alertOpen());
+    EXPECT_TRUE(stand_in::record().presses.empty());
+    run("tap 160 240");
+    EXPECT_THAT(stand_in::record().presses, ElementsAre("Points"));
+    EXPECT_EQ(state()["alerts"].size(), 1u);
+}
+
+TEST_F(Drive, HandsOnTheBackKeyTheTiltAndTheLifeCycle) {
+    run("back\ntilt 0.3\nwait 2\ntilt -0.1\nwait 1");
+    EXPECT_EQ(stand_in::record().backKeys, 1);
+    EXPECT_THAT(stand_in::record().tilts, ElementsAre(0.3, 0.3, -0.1));
+
+    const int64_t before = state()["frame"];
+    run("background\nbackground\nwait 3\nforeground\nforeground");
+    EXPECT_EQ(stand_in::record().backgrounds, 1);
+    EXPECT_EQ(stand_in::record().foregrounds, 1);
+    EXPECT_EQ(state()["frame"], before + 3);
+    // The game in the background was given no frames, so it heard no tilt.
+    EXPECT_EQ(stand_in::record().tilts.size(), 3u);
+}
+
+TEST_F(Drive, WaitsUntilTheStateSaysSoOrFailsNamingTheLine) {
+    run("press Arrow_Dw\nuntil scene SceneRace 10");
+    EXPECT_EQ(state()["scene"], "SceneRace");
+    EXPECT_EQ(failure("wait 1\n\nuntil scene Nowhere 5"),
+              "line 3: scene is still \"SceneRace\" after 5 frames, not Nowhere");
+}
+
+TEST_F(Drive, PrintsTheStateAsOneJsonLine) {
+    run("state\npress Arrow_Dw\nuntil scene SceneRace\nstate");
+    std::istringstream lines(out_.str());
+    std::string first, second, more;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_FALSE(std::getline(lines, more));
+
+    const json menu = json::parse(first);
+    EXPECT_EQ(menu["frame"], 2);
+    EXPECT_EQ(menu["scene"], "SceneButtons");
+    EXPECT_EQ(menu["sceneState"], nullptr);
+    for (const char* key : {"score", "pendingScore", "golds"}) EXPECT_EQ(menu[key], 0) << key;
+    EXPECT_EQ(menu["alerts"], json::array());
+    EXPECT_EQ(menu["errors"], json::array());
+    EXPECT_EQ(menu["cars"], json::array());
+
+    const json race = json::parse(second);
+    ASSERT_GE(race["cars"].size(), 2u);
+    int players = 0;
+    for (const json& car : race["cars"]) {
+        for (const char* key : {"x", "y", "speed", "laps", "place", "player"})
+            EXPECT_TRUE(car.contains(key)) << key;
+        players += car["player"].get<bool>();
+    }
+    EXPECT_EQ(players, 1);
+}
+
+TEST_F(Drive, SavesShotsAndDrawsAgainAfterTheContextIsLost) {
+    const tools::TemporaryDirectory directory;
+    const std::string before = (directory.path() / "before.png").string();
+    const std::string after = (directory.path() / "after.png").string();
+    run(fmt::format("shot {}\nlose-context\nshot {}", before, after));
+
+    const auto read = [](const std::string& path) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(path, std::ios::binary).rdbuf();
+        return engine::Image::decode(bytes.str());
+    };
+    const std::optional<engine::Image> first = read(before), second = read(after);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->width, 320);
+    EXPECT_EQ(first->height, 480);
+    EXPECT_EQ(*first, *second);
+    // The buttons are drawn: the picture is not one colour.
+    EXPECT_NE(first->at(160, 240), first->at(5, 5));
+
+    EXPECT_THAT(failure(fmt::format("shot {}/missing/x.png", directory.path().string())),
+                HasSubstr("line 1: cannot write"));
+}
+
+}  // namespace
+}  // namespace drive
