@@ -1,14 +1,18 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "common/temporary_directory.h"
+#include "drive/game.h"
 #include "drive/runner.h"
 #include "drive/session.h"
 #include "drive/state.h"
+#include "game/data/control_scheme.h"
+#include "game/race/controls/player.h"
 #include "stand_in/stand_in_game.h"
 
 namespace drive {
@@ -162,6 +166,53 @@ TEST_F(Drive, SavesShotsAndDrawsAgainAfterTheContextIsLost) {
     EXPECT_THAT(failure(fmt::format("shot {}/missing/x.png", directory.path().string())),
                 HasSubstr("line 1: cannot write"));
 }
+
+TEST(Autopilot, SteersTowardsTheTargetAndSlowsForASharpTurn) {
+    struct Case {
+        float heading;
+        engine::Point target;
+        float speed;
+        float steer;
+        bool slows;
+    };
+    for (const auto& [heading, target, speed, steer, slows] : {
+             Case{0, {100, 0}, 3, 0, false},             // straight ahead
+             Case{0, {100, 2}, 3, 0, false},             // within a few degrees
+             Case{0, {100, -20}, 3, -0.251f, false},     // a little to the left: y grows downwards
+             Case{90, {0, 100}, 3, 0, false},            // straight down
+             Case{350, {100, 17.6f}, 3, 0.444f, false},  // across 0 degrees
+             Case{0, {0, 100}, 3, 1, true},              // a right angle, at full lock
+             Case{0, {0, 100}, 1, 1, false},             // slowly enough to take it
+             Case{0, {-100, -1}, 3, -1, true},           // behind, a little to the left
+         }) {
+        const Autopilot::Sight sight{.position = {0, 0}, .heading = heading, .speed = speed};
+        for (const bool automaticGas : {false, true}) {
+            const Autopilot::Wish wish = Autopilot::decide(sight, target, automaticGas);
+            EXPECT_NEAR(wish.steer, steer, 0.002f) << heading << " to " << target.x;
+            // The pedal is the gas, or with automatic gas the brake.
+            EXPECT_EQ(wish.pedal, slows == automaticGas) << heading << " to " << target.x;
+        }
+    }
+}
+
+class Autopiloting : public Drive, public testing::WithParamInterface<ControlScheme> {};
+
+TEST_P(Autopiloting, DrivesTheCarRoundTheTrackByTheSchemesControlsAndLetsGo) {
+    stand_in::scheme = GetParam();
+    run("press Arrow_Dw\nuntil scene SceneRace\nautopilot on\nwait 2400");
+    const json cars = state()["cars"];
+    const auto car = std::ranges::find_if(cars, [](const json& c) { return c["player"] == true; });
+    ASSERT_NE(car, cars.end());
+    EXPECT_GE((*car)["laps"], 1);
+
+    run("autopilot off\nwait 1");
+    EXPECT_EQ(racePlayer()->controls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScheme, Autopiloting,
+                         testing::Values(ControlScheme::Buttons, ControlScheme::ButtonsAutoGas,
+                                         ControlScheme::Joystick, ControlScheme::JoystickAutoGas,
+                                         ControlScheme::Tilt));
 
 }  // namespace
 }  // namespace drive

@@ -144,12 +144,15 @@ void Autopilot::act(const Player& player, const Wish& wish) {
         hold(kRight, wish.steer > 0 ? centreOf(player.rightButton()) : std::nullopt);
     } else if (steersByJoystick(scheme)) {
         if (!joystickCentre_) joystickCentre_ = centreOf(player.joystick());
-        // Past the dead zone the stick is at full lock, however far it goes.
-        const float travel = data.joystickValue + data.joystickLength / 2;
+        // The stick comes to where the finger lands, so the finger lands on it first and moves
+        // from there; past the dead zone and its travel the stick is at full lock.
+        const float travel = std::max(data.joystickValue, data.joystickLength) + 1;
         const float side = wish.steer < 0 ? -1.0f : wish.steer > 0 ? 1.0f : 0.0f;
+        const float unit = session_.surface().width / 320;
         if (joystickCentre_)
-            hold(kJoystick,
-                 *joystickCentre_ + Point{side * travel * session_.surface().width / 320, 0});
+            hold(kJoystick, fingers_.contains(kJoystick)
+                                ? *joystickCentre_ + Point{side * travel * unit, 0}
+                                : *joystickCentre_);
     } else {
         const float range = data.tiltMax - data.tiltMin;
         const float least = std::max(data.tiltMin, data.tiltValue / 10) + 0.01f;

@@ -146,6 +146,7 @@ protected:
         push(sprites_.get(), 10);
         push(ui_.get(), 11);
         race_->go();
+        items_->orderingOn = true;
         back_ = make<Senses>();
         push(back_.get(), 1000);
     }
