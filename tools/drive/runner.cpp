@@ -108,9 +108,10 @@ void Runner::press(const Press& command, int line) {
 
 void Runner::shot(const Shot& command, int line) {
     const Clock::time_point start = Clock::now();
-    const std::string picture = session_.draw().encodePng();
+    const engine::Image drawn = session_.draw();
     timing_.drawing += Clock::now() - start;
     ++timing_.drawn;
+    const std::string picture = drawn.encodePng();
     std::ofstream file(command.file, std::ios::binary);
     file.write(picture.data(), std::streamsize(picture.size()));
     if (!file.flush()) throw ScriptError(line, fmt::format("cannot write {}", command.file));

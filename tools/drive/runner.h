@@ -26,6 +26,7 @@ public:
         int64_t frames = 0;
         int64_t drawn = 0;
         std::chrono::duration<double> stepping{};
+        /// Drawing the shots and reading their pixels back, but not saving them.
         std::chrono::duration<double> drawing{};
     };
     const Timing& timing() const { return timing_; }

@@ -94,7 +94,7 @@ void Session::LogWatch::listen(engine::LogPriority priority, std::string_view ta
 void Session::step() {
     ++frame_;
     services_.deliver();
-    if (inBackground_) return;
+    if (inBackground_ || ended()) return;
     engine::Engine& engine = platform_->engine();
     // A phone lying on its back: gravity along -z, and x as the player holds it.
     if (tilt_) engine.accelerate({.x = *tilt_, .y = 0, .z = -1});

@@ -40,7 +40,8 @@ public:
     Session& operator=(const Session&) = delete;
 
     /// One frame of the game: the services' answers, the tilt, then a step. A game in the
-    /// background is given no steps, as a phone gives it none.
+    /// background is given no steps, as a phone gives it none, and one that has ended none
+    /// either.
     void step();
     /// The frames taken so far.
     int64_t frame() const { return frame_; }
