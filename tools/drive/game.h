@@ -44,6 +44,6 @@ Player* racePlayer();
 
 }  // namespace drive
 
-/// The game's application, as the game's app library makes it: the one thing of the game that
-/// the program runs.
+/// The game's application: the one thing of the game that the program runs. The program defines
+/// it, and the tests have a stand-in of their own.
 std::unique_ptr<engine::Application> makeGameApplication();

@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "host/desktop/language.h"
 #include "host/desktop/locations.h"
+#include "soundkit/speaker.h"
 
 namespace drive {
 namespace {
@@ -41,6 +42,8 @@ void noteWebPage(const std::string& url) {
 Session::Session(const Setup& setup, std::unique_ptr<engine::Application> application)
     : surface_(setup.surface), services_({.player = "driver", .openPage = noteWebPage}) {
     tools::seedRandom(setup.seed ? *setup.seed : std::random_device()());
+    // Nothing is heard, and no sound runs on by the wall clock while the frames race ahead.
+    soundkit::setOutput(soundkit::Output::ByHand);
     std::filesystem::path home = setup.home;
     if (home.empty()) home = temporaryHome_.emplace().path();
     platform_ = std::make_unique<desktop::Platform>(
