@@ -13,6 +13,9 @@
 #include "drive/state.h"
 #include "game/data/control_scheme.h"
 #include "game/race/controls/player.h"
+#include "game/race/items/cone.h"
+#include "game/race/items/game_items_manager.h"
+#include "game/race/modes/race.h"
 #include "stand_in/stand_in_game.h"
 
 namespace drive {
@@ -193,6 +196,22 @@ TEST(Autopilot, SteersTowardsTheTargetAndSlowsForASharpTurn) {
             EXPECT_EQ(wish.pedal, slows == automaticGas) << heading << " to " << target.x;
         }
     }
+}
+
+TEST_F(Drive, TheAutopilotGoesForTheNearestConeAheadThatIsStillStanding) {
+    run("press Arrow_Dw\nuntil scene SceneRace");
+    GameItemsManager& items = *Race::getInstance()->items();
+    const Autopilot::Sight sight{.position = {500, 500}, .heading = 0, .speed = 3};
+    const auto cone = [&](Point at) -> Cone& { return items.place<Cone>(at); };
+    cone({700, 500});             // beyond reach
+    cone({420, 500});             // behind
+    cone({560, 420});             // too far to the side
+    cone({540, 505}).hit = true;  // knocked down already
+    cone({600, 530});             // this one
+    cone({630, 470});             // ahead too, but farther
+    EXPECT_EQ(Autopilot::itemAhead(sight, items.bonuses()), (Point{600, 530}));
+    EXPECT_EQ(Autopilot::itemAhead({.position = {500, 500}, .heading = 180}, items.bonuses()),
+              (Point{420, 500}));
 }
 
 class Autopiloting : public Drive, public testing::WithParamInterface<ControlScheme> {};

@@ -97,20 +97,25 @@ Autopilot::Wish Autopilot::decide(const Sight& sight, Point target, bool automat
     return wish;
 }
 
-Point Autopilot::target(const Race& race, const Sight& sight) {
-    Point best = sight.position;
-    float bestDistance = kItemReach;
-    if (const GameItemsManager* items = race.items())
-        for (const Ref<Bonus>& item : items->bonuses()) {
-            if (!worthHitting(*item)) continue;
-            const float away = distance(item->position(), sight.position);
-            const float off = turn(sight.heading, bearing(sight.position, item->position()));
-            if (away < bestDistance && std::abs(off) < kItemAngle) {
-                best = item->position();
-                bestDistance = away;
-            }
+std::optional<Point> Autopilot::itemAhead(const Sight& sight,
+                                          const std::vector<Ref<Bonus>>& items) {
+    std::optional<Point> chosen;
+    float chosenDistance = kItemReach;
+    for (const Ref<Bonus>& item : items) {
+        if (!worthHitting(*item)) continue;
+        const float away = distance(item->position(), sight.position);
+        const float off = turn(sight.heading, bearing(sight.position, item->position()));
+        if (away < chosenDistance && std::abs(off) < kItemAngle) {
+            chosen = item->position();
+            chosenDistance = away;
         }
-    if (bestDistance < kItemReach) return best;
+    }
+    return chosen;
+}
+
+Point Autopilot::target(const Race& race, const Sight& sight) {
+    if (const GameItemsManager* items = race.items())
+        if (const std::optional<Point> item = itemAhead(sight, items->bonuses())) return *item;
 
     if (!line_) {
         line_ = &race.track()->lineNear(sight.position);

@@ -3,11 +3,13 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "frw/core/types.h"
 
 class BaseCar;
+class Bonus;
 class Player;
 class Race;
 struct Path;
@@ -46,6 +48,9 @@ public:
 
     /// Where to steer to, and whether to use the pedal, for a car seen like that.
     static Wish decide(const Sight& sight, engine::Point target, bool automaticGas);
+    /// The nearest cone or chicken, not yet hit, that lies close ahead of the car.
+    static std::optional<engine::Point> itemAhead(const Sight& sight,
+                                                  const std::vector<Ref<Bonus>>& items);
 
 private:
     enum Finger { kLeft = 41, kRight, kPedal, kJoystick, kBrake };
