@@ -49,6 +49,14 @@ void Runner::frame() {
     ++timing_.frames;
 }
 
+void Runner::tap(engine::Point view) {
+    // A finger of its own, so that a tap never ends a touch that the script holds.
+    constexpr int kTapFinger = 99;
+    session_.touch(engine::TouchPhase::Began, kTapFinger, view);
+    frame();
+    session_.touch(engine::TouchPhase::Ended, kTapFinger, view);
+}
+
 void Runner::execute(const Command& command, int line) {
     std::visit(Overloaded{
                    [&](const Wait& wait) {
@@ -56,10 +64,7 @@ void Runner::execute(const Command& command, int line) {
                    },
                    [&](const Until& until) { this->until(until, line); },
                    [&](const Press& press) { this->press(press, line); },
-                   [&](const Tap& tap) {
-                       session_.tap(session_.toView(tap.at));
-                       ++timing_.frames;
-                   },
+                   [&](const Tap& tap) { this->tap(session_.toView(tap.at)); },
                    [&](const Touch& touch) {
                        session_.touch(touch.phase, touch.id, session_.toView(touch.at));
                    },
@@ -92,8 +97,7 @@ void Runner::until(const Until& command, int line) {
 void Runner::press(const Press& command, int line) {
     for (int waited = 0;; ++waited) {
         if (const std::optional<engine::Point> centre = findButton(command.frame)) {
-            session_.tap(*centre);
-            ++timing_.frames;
+            tap(*centre);
             return;
         }
         if (waited == pressLimit_)

@@ -34,6 +34,8 @@ public:
 private:
     /// The autopilot, if it is on, then one frame of the game.
     void frame();
+    /// A finger down, a frame, and up again, in view points.
+    void tap(engine::Point view);
     void execute(const Command& command, int line);
     void until(const Until& command, int line);
     void press(const Press& command, int line);

@@ -126,14 +126,6 @@ void Session::touch(engine::TouchPhase phase, int id, engine::Point view) {
     platform_->engine().touch(phase, id, view);
 }
 
-void Session::tap(engine::Point view) {
-    // A finger of its own, so that a tap never ends a touch that the script holds.
-    constexpr int kTapFinger = 99;
-    touch(engine::TouchPhase::Began, kTapFinger, view);
-    step();
-    touch(engine::TouchPhase::Ended, kTapFinger, view);
-}
-
 void Session::back() {
     if (alertOpen())
         closeAlert();

@@ -53,8 +53,6 @@ public:
     /// A finger, in view points. While an alert box is open a finger coming down closes it
     /// instead, and nothing of that finger reaches the game.
     void touch(engine::TouchPhase phase, int id, engine::Point view);
-    /// Down, a frame, and up again.
-    void tap(engine::Point view);
     void back();
     /// Held from now on, and handed to the game every frame.
     void tilt(double x);
