@@ -6,13 +6,15 @@
 #include "game/race/car/base_car.h"
 #include "game/race/items/game_items_manager.h"
 #include "game/race/modes/race.h"
+#include "game/screens/race/scene_game.h"
 
 namespace drive {
 namespace {
 
-/// The race scene's state, once the game has a race scene to ask; none for any other scene.
-std::optional<int> raceSceneState(const frw::core::scene* /*running*/) {
-    return std::nullopt;
+/// The race scene's state; none for any other scene.
+std::optional<int> raceSceneState(const frw::core::scene* running) {
+    const auto* race = dynamic_cast<const SceneGame*>(running);
+    return race ? std::optional(static_cast<int>(race->state())) : std::nullopt;
 }
 
 std::vector<CarReading> readCars() {

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "common/seeded_random.h"
-#include "drive/services.h"
 #include "engine/device.h"
 #include "engine/director.h"
 #include "engine/render/renderer.h"
@@ -40,7 +39,7 @@ void noteWebPage(const std::string& url) {
 }  // namespace
 
 Session::Session(const Setup& setup, std::unique_ptr<engine::Application> application)
-    : surface_(setup.surface), services_({.player = "driver", .openPage = noteWebPage}) {
+    : surface_(setup.surface) {
     tools::seedRandom(setup.seed ? *setup.seed : std::random_device()());
     // Nothing is heard, and no sound runs on by the wall clock while the frames race ahead.
     soundkit::setOutput(soundkit::Output::ByHand);
@@ -49,8 +48,8 @@ Session::Session(const Setup& setup, std::unique_ptr<engine::Application> applic
     platform_ = std::make_unique<desktop::Platform>(
         desktop::Platform::Setup{.surface = setup.surface,
                                  .language = language(setup.language),
-                                 .locations = {.package = setup.package, .home = home}});
-    answerServices(platform_->host(), services_);
+                                 .locations = {.package = setup.package, .home = home},
+                                 .services = {.player = "driver", .openPage = noteWebPage}});
     answerAlerts();
     alertBox_.emplace(platform_->host().alerts());
     if (!application || !platform_->engine().run(std::move(application)))
@@ -96,12 +95,13 @@ void Session::LogWatch::listen(engine::LogPriority priority, std::string_view ta
 
 void Session::step() {
     ++frame_;
-    services_.deliver();
-    if (inBackground_ || ended()) return;
-    engine::Engine& engine = platform_->engine();
+    if (inBackground_ || ended()) {
+        platform_->services().deliver();
+        return;
+    }
     // A phone lying on its back: gravity along -z, and x as the player holds it.
-    if (tilt_) engine.accelerate({.x = *tilt_, .y = 0, .z = -1});
-    engine.step(desktop::kStepSeconds);
+    if (tilt_) platform_->engine().accelerate({.x = *tilt_, .y = 0, .z = -1});
+    platform_->step();
 }
 
 bool Session::ended() const {

@@ -15,7 +15,6 @@
 #include "engine/render/image.h"
 #include "host/desktop/alerts.h"
 #include "host/desktop/platform.h"
-#include "host/services/online_services.h"
 
 namespace drive {
 
@@ -97,7 +96,6 @@ private:
     LogWatch log_;
     std::vector<std::string> alerts_;
     std::optional<tools::OffscreenSurface> gl_;
-    host::services::OnlineServices services_;
     std::unique_ptr<desktop::Platform> platform_;
     std::optional<desktop::AlertBox> alertBox_;
     std::set<int> swallowed_;  // fingers that closed an alert

@@ -6,7 +6,8 @@
 
 namespace desktop {
 
-Platform::Platform(const Setup& setup) : host_(setup.language), engine_(host_) {
+Platform::Platform(const Setup& setup)
+    : host_(setup.language), services_(setup.services), engine_(host_) {
     host_.askFirst(
         [this](const engine::JavaMethod& method, std::span<const engine::JavaValue> arguments) {
             return services_.callStatic(method, arguments);

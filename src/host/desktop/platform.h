@@ -25,6 +25,7 @@ public:
         engine::Size surface;
         Language language;
         Locations locations;
+        host::services::OnlineServices::Options services;
     };
 
     explicit Platform(const Setup& setup);
