@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "frw/core/scene.h"
+#include "frw/res/button.h"
 #include "frw/res/manager.h"
 #include "frw/snd/soundset.h"
 #include "game/data/game_data.h"
@@ -43,6 +45,27 @@ protected:
     /// Steps until the director has switched to that scene, at most `frames` frames.
     bool stepUntilScene(std::string_view name, int frames = 10);
 
+    /// The button of that class that a player could press now; null when there is none.
+    template <class Button>
+    Button* pressable() {
+        Button* found = nullptr;
+        visitNodes(running(), [&found](engine::Node& node) {
+            auto* candidate = dynamic_cast<Button*>(&node);
+            if (candidate && candidate->isEnable() && candidate->getManager() &&
+                candidate->getManager()->getScene())
+                found = candidate;
+        });
+        return found;
+    }
+    /// Taps the button of that class, which must be pressable, and lets the panels move on.
+    template <class Button>
+    void press(float seconds = 1.5f) {
+        Button* button = pressable<Button>();
+        ASSERT_NE(button, nullptr) << typeid(Button).name();
+        tapOn(*button);
+        stepSeconds(seconds);
+    }
+
     /// Taps the middle of an element that is on the screen.
     void tapOn(const frw::res::element& element);
     void stepSeconds(float seconds) { step(static_cast<int>(seconds * 30 + 0.5f)); }
@@ -55,6 +78,11 @@ protected:
     static GameData& data() { return *GameData::getInstance(); }
 
 private:
+    template <class Visit>
+    static void visitNodes(engine::Node& node, const Visit& visit) {
+        visit(node);
+        for (engine::Node* child : node.getChildren()) visitNodes(*child, visit);
+    }
     void preparePackage();
     void startGame();
     void stopGame();

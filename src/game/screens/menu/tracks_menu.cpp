@@ -154,10 +154,7 @@ void SceneMenu::showTracksMenuOfMode(bool atOnce, bool timeAttack) {
     for (frw::res::element* item : panel.objects()) {
         if (!item) continue;
         item->visible(true);
-        if (atOnce) {
-            item->stopAllPaths();
-            item->alpha(1);
-        }
+        if (atOnce && !item->isPathAlpha()) item->alpha(1);
     }
     if (atOnce) {
         popup->show(kFade, call(this, &SceneMenu::menuTrackShowed));
