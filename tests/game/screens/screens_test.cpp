@@ -182,8 +182,10 @@ void ScreensTest::startGame() {
             frw::snd::flag::LoadAtOnce));
     for (const auto& set : sounds_) frw::snd::manager::getInstance()->loadSoundSets(set.get());
     frw::file::manager::setResourceDirectory("iphone");
-    for (const char* sheet : {"vexoria_game.plist", "vexoria_menugames.plist"})
-        frw::res::manager::addSpriteDataSheet(sheet);
+    for (const char* sheet :
+         {"vexoria_game.plist", "vexoria_menugames.plist", "vexoria_bonus.plist"})
+        if (fs::exists(directory_.path() / "package" / "iphone" / sheet))
+            frw::res::manager::addSpriteDataSheet(sheet);
     writePackageFile("iphone/screens_fixture.plist", fixtureSheet());
     frw::res::manager::addSpriteDataSheet("screens_fixture.plist");
     frw::text::manager::getInstance()->load("common/texts.xml");

@@ -1,6 +1,7 @@
 #include "game/screens/bonus/bonus_info.h"
 
-#include "frw/dsp/screen.h"
+#include <algorithm>
+
 #include "frw/text/manager.h"
 
 namespace {
@@ -9,6 +10,8 @@ constexpr float kSlideTime = 0.5f;
 constexpr Point kOut{0, 480};
 constexpr Point kIn{0, 0};
 constexpr int kInstructions = 10104;
+/// In design units, from the top.
+constexpr float kLowestText = 474;
 
 }  // namespace
 
@@ -29,14 +32,15 @@ BonusInfo::BonusInfo() : manager("Info bonus Layer") {
 }
 
 void BonusInfo::position(float /*x*/, float y) {
-    const Size pixels = screenPixels();
-    const float band = (pixels.height - 1.5f * pixels.width) * 0.5f;
-    const float ratioY = frw::dsp::screen::getInstance()->getRatioPosition().y;
+    // The panel keeps to the bottom edge by being stretched over the screen, so a tall screen's
+    // band would push it off: it is not added.
     const Size picture = picture_->size();
     const Size button = continue_->size();
-    picture_->position({160, 485 - picture.height * 2 + band * 0.5f / ratioY + y});
+    picture_->position({160, 485 - picture.height * 2 + y});
     continue_->position({315 - button.width * 2, 475 - button.height * 2 + y});
-    label_->position({160, picture_->position().y + 40});
+    // Below the picture's middle, but never so low that a long text runs off the screen.
+    const float halfText = label_->size().height * label_->scale() / 2;
+    label_->position({160, std::min(picture_->position().y + 40, kLowestText - halfText + y)});
 }
 
 void BonusInfo::show() {

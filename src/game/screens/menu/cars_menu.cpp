@@ -105,6 +105,8 @@ void SceneMenu::showCarsMenu() {
     panel.golds->position(
         {panel.goldCaption->position().x + panel.goldCaption->size().width * 4 * 0.6f, captionY});
     counter_->position({296, captionY});
+    counter_->stopAllPaths();
+    counter_->alpha(1);
     panel.play->showTooStrong(!data.currentRace().allowsCar(data.clampCarIndex(data.currentCar)));
 }
 
@@ -116,6 +118,7 @@ void SceneMenu::hideCarsMenu() {
     cars_->popup->disable();
     for (frw::res::element* item : cars_->objects())
         if (item) item->pathAlpha({1, 0}, kFade);
+    counter_->pathAlpha({counter_->alpha(), 0}, kFade);
 }
 
 void SceneMenu::menuCarsSetCarInfo(int index) {

@@ -102,7 +102,8 @@ void SceneMenu::buildTracksMenu() {
 }
 
 void SceneMenu::buildLock() {
-    counter_ = pixelLabel("00/00", {.in = raceDisplay_.get(), .scale = 2, .align = Align::Right});
+    counter_ = pixelLabel(
+        "00/00", {.in = raceDisplay_.get(), .scale = 2, .alpha = 0, .align = Align::Right});
     lockBackground_ = colourQuad("background lucchetto", {320, 70},
                                  {.in = raceDisplay_.get(),
                                   .at = {160, 190 + blackBand},
@@ -170,6 +171,9 @@ void SceneMenu::showTracksMenuOfMode(bool atOnce, bool timeAttack) {
         if (!open) panel.play->pathAlpha({0, kLockedAlpha}, kFade, kOnce, {}, kPanelDelay);
     }
     if (!open) panel.play->disable();
+    // The counter belongs to whichever of the two panels shows.
+    counter_->stopAllPaths();
+    counter_->alpha(1);
 
     panel.firstTime->text("-");
     panel.firstHolder->text("");
@@ -204,6 +208,7 @@ void SceneMenu::hideTracksMenu() {
     tracks_->popup->disable();
     for (frw::res::element* item : tracks_->objects())
         if (item) item->pathAlpha({1, 0}, kFade);
+    counter_->pathAlpha({counter_->alpha(), 0}, kFade);
 }
 
 void SceneMenu::menuTrackSetTrackInfo(int index) {
