@@ -64,6 +64,19 @@ TEST_F(Menu, ModeRaceAndCarLeadToTheRace) {
     EXPECT_EQ(writtenFile("arcade.bin"), std::string("\0\0\0\0", 4));
 }
 
+TEST_F(Menu, ACursorFileIsHeldWithinTheModesRaceList) {
+    const int32_t farOff = 999;
+    writeFile("arcade.bin", std::string(reinterpret_cast<const char*>(&farOff), 4));
+    open();
+    toTracks();
+    const int last = static_cast<int>(data().tracks.size()) - 1;
+    ASSERT_GT(last, 0);
+    EXPECT_EQ(static_cast<int>(data().trackCursors & 0xff), last);
+    EXPECT_EQ(pressable<buttonTrackNext>(), nullptr);
+    press<buttonTrackPrev>();
+    EXPECT_EQ(data().raceIndex(), last - 1);
+}
+
 TEST_F(Menu, BackStepsReturnThroughThePanels) {
     open();
     toCars();
