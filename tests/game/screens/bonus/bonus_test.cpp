@@ -63,6 +63,7 @@ TEST_F(Bonus, AHitWinsTenThousandPointsThatAreSaved) {
     tap({160, 400});
     EXPECT_TRUE(stepUntilScene("SceneFakeToMenu"));
     EXPECT_NE(running().getUserData(), nullptr);  // the menu opens on the race list
+    stepSeconds(1.5f);
     // What the menu reads when it opens.
     GameData::finalize();
     GameData::initialize();

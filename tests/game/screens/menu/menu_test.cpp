@@ -60,6 +60,7 @@ TEST_F(Menu, ModeRaceAndCarLeadToTheRace) {
     press<buttonCarsPlay>(0);
     EXPECT_EQ(state(), MenuState::Idle);
     EXPECT_TRUE(stepUntilScene("SceneFakeToGame"));
+    stepSeconds(1.5f);  // the menu fades out, and is let go
     EXPECT_EQ(data().lastCar, 1);
     EXPECT_EQ(writtenFile("arcade.bin"), std::string("\0\0\0\0", 4));
 }
