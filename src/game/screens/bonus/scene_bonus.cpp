@@ -58,7 +58,7 @@ void SceneBonus::initialize() {
     arrow_ = inBatch("Arrow", kPriorityNormal + 3, kBarAt);
 
     scanlines_ = make<frw::res::manager>("SCANLINES MANAGER");
-    scanlinesPicture_ = pictureSprite("Scanlines.png", {.at = {160, 240}, .stretched = true});
+    scanlinesPicture_ = pixelSprite("Scanlines.png", {.at = {160, 240}, .stretched = true});
     if (gameData().oldTV) {
         scanlines_->push(scanlinesPicture_.get());
         push(scanlines_.get(), 100);

@@ -112,7 +112,7 @@ void SceneMenu::initialize() {
     buildLock();
 
     scanlines_ = make<frw::res::manager>("SCANLINES MANAGER");
-    scanlinesPicture_ = pictureSprite(kScanlines, {.at = {160, 240}, .stretched = true});
+    scanlinesPicture_ = pixelSprite(kScanlines, {.at = {160, 240}, .stretched = true});
     if (gameData().oldTV) scanlines_->push(scanlinesPicture_.get());
 
     raceSprites_->push(items_.get());
