@@ -31,6 +31,7 @@ void GameData::save() {
 }
 
 bool GameData::load() {
+    soundOn = frw::file::readInt("sound.bin").value_or(1) != 0;
     const auto bytes = frw::file::readAll(kSaveFile);
     if (!bytes || bytes->size() != sizeof(Progress)) return false;
     Progress& progress = *this;

@@ -102,7 +102,10 @@ TEST_F(MenuButtons, TheSoundSwitchFlipsTheStoredSwitchBothWays) {
     buttonSound& sound = show<buttonSound>(layer_.get());
     tapOn(sound);
     EXPECT_FALSE(data().soundOn);
-    EXPECT_EQ(writtenFile("sound.bin").size(), 4u);
+    // Stored: the next start of the game reads it.
+    GameData::finalize();
+    GameData::initialize();
+    EXPECT_FALSE(data().soundOn);
     tapOn(sound);
     EXPECT_TRUE(data().soundOn);
 }

@@ -155,11 +155,11 @@ TEST_F(Menu, ANewGoldCupZoomsInAndUnlocksACar) {
     // The cup zooms in for 0.75 s, then the buttons rest for a second.
     stepSeconds(1);
     EXPECT_EQ(state(), MenuState::Tracks);
-    EXPECT_EQ(data().goldCount, 1);
     EXPECT_EQ(pressable<buttonTrackPlay>(), nullptr);
     stepSeconds(1);
     // Sunny needs one gold cup.
     EXPECT_EQ(state(), MenuState::UnlockEntering);
+    EXPECT_EQ(data().goldCount, 1);
     EXPECT_TRUE(isPlaying(Sound::DriverUnlocked));
     EXPECT_TRUE(data().carUnlockShown[3]);
     stepSeconds(0.4f);
