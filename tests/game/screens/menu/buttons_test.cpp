@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "frw/core/settings.h"
 #include "frw/file/manager.h"
+#include "frw/game/achievements.h"
 #include "frw/message/listener.h"
 #include "frw/message/registration.h"
 #include "frw/res/manager.h"
@@ -131,4 +133,26 @@ TEST_F(MenuButtons, TimeAttackIsRefusedWithoutTheInternet) {
     step();
     EXPECT_TRUE(ear_.heard.empty());
     EXPECT_EQ(host_.alerts().size(), 1u);
+}
+
+TEST_F(MenuButtons, LinkButtonsOpenTheirPageAndCountTowardsTheirAchievement) {
+    static constexpr frw::game::AchievementInfo kTable[] = {
+        {1, "fan"}, {1, "site"}, {1, "games"}, {-1, nullptr}};
+    static constexpr int kTexts[] = {1, 2, 3};
+    const Ref<frw::game::achievements> store =
+        make<frw::game::achievements>("fonts/menu.fnt", nullptr, nullptr, kTable, kTexts, 3, 4.0f);
+    buttonOptionsFacebook& page = show<buttonOptionsFacebook>();
+    for (int press = 0; press < 3; ++press) {
+        tapOn(page);
+        step(10);  // apart, so that no two taps make a double tap
+    }
+    EXPECT_EQ(store->progress(0), 3u);
+    shown_.clear();
+    tapOn(show<buttonOptionsTwitter>());
+    EXPECT_EQ(store->progress(0) + store->progress(1) + store->progress(2), 3u);
+    const auto opened = host_.callsTo("OpenUrl");
+    ASSERT_EQ(opened.size(), 4u);
+    EXPECT_EQ(std::get<std::string>(opened[0].arguments[0]), frw::setting("url.socialPage"));
+    EXPECT_EQ(std::get<std::string>(opened[3].arguments[0]), frw::setting("url.shortMessages"));
+    frw::game::achievements::finalize();
 }
