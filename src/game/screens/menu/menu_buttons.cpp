@@ -52,6 +52,12 @@ void TouchDownButton::onPress() {
     play(Sound::Tap);
 }
 
+void requestreviewButtonYES::onPress() {
+    TouchDownButton::onPress();
+    constexpr int kReviewed = 4;
+    frw::file::writeInt("reviewdone", kReviewed);
+}
+
 buttonOptionsEdit::buttonOptionsEdit()
     : MessageButton("PULSANTE Edit controller", "Key_Edit", MenuMessage::EditControls, kStretched) {
     constexpr int kEditCaption = 34;

@@ -118,6 +118,21 @@ public:
     buttonExitNo() : TouchDownButton("Exit_and_No", MenuMessage::ExitNo) {}
 };
 
+/// The answers to the rating prompt.
+class requestreviewButtonYES : public TouchDownButton {
+public:
+    requestreviewButtonYES() : TouchDownButton("Confirm", MenuMessage::ReviewYes) {}
+
+protected:
+    /// Also makes sure that the player is never asked again.
+    void onPress() override;
+};
+
+class requestreviewButtonNO : public TouchDownButton {
+public:
+    requestreviewButtonNO() : TouchDownButton("Exit_and_No", MenuMessage::ReviewNo) {}
+};
+
 class buttonOptionsEdit : public MessageButton {
 public:
     buttonOptionsEdit();

@@ -53,23 +53,6 @@ std::string totalScoreLeaderboard() {
     return frw::setting("leaderboard.totalScore");
 }
 
-/// A review button sends its message the moment a finger comes down on it.
-class ReviewButton : public PixelButton {
-public:
-    ReviewButton(std::string_view frame, MenuMessage message, bool writesDone)
-        : PixelButton(frame, frame), message_(message), writesDone_(writesDone) {}
-
-protected:
-    void onPress() override {
-        send(message_);
-        if (writesDone_) frw::file::writeInt("reviewdone", 4);
-    }
-
-private:
-    MenuMessage message_;
-    bool writesDone_;
-};
-
 }  // namespace
 
 SceneMenu::SceneMenu(std::string_view name) : scene(name) {
@@ -272,8 +255,8 @@ void SceneMenu::buildOptions() {
 }
 
 void SceneMenu::buildReview() {
-    const Ref<ReviewButton> no = make<ReviewButton>("Exit_and_No", MenuMessage::ReviewNo, false);
-    const Ref<ReviewButton> yes = make<ReviewButton>("Confirm", MenuMessage::ReviewYes, true);
+    const Ref<requestreviewButtonNO> no = make<requestreviewButtonNO>();
+    const Ref<requestreviewButtonYES> yes = make<requestreviewButtonYES>();
     review_ = make<frw::game::requestreview>(yes.get(), no.get(), kMenuFont, kReviewQuestion);
     if (review_->label()) review_->label()->scale(2.4f);
     review_->hideAtOnce();

@@ -78,6 +78,30 @@ TEST_F(Menu, ACursorFileIsHeldWithinTheModesRaceList) {
     EXPECT_EQ(data().raceIndex(), last - 1);
 }
 
+TEST_F(Menu, TheFirstEntryAfterInstallingShowsNoInterstitial) {
+    open();
+    EXPECT_TRUE(host_.callsTo("System_ChartboostShowInterestitial").empty());
+    EXPECT_EQ(writtenFile("chartboost.bin"), std::string("\1\0\0\0", 4));
+    enter("First");
+    open();
+    EXPECT_EQ(host_.callsTo("System_ChartboostShowInterestitial").size(), 1u);
+}
+
+TEST_F(Menu, EveryFourthShowingOfTheMainMenuAsksForARating) {
+    open();
+    for (int showing = 2; showing <= 4; ++showing) {
+        EXPECT_NE(state(), MenuState::Review) << showing;
+        press<buttonOptions>();
+        press<buttonOptionsBack>();
+    }
+    ASSERT_EQ(state(), MenuState::Review);
+    EXPECT_EQ(pressable<buttonPlay>(), nullptr);
+    press<requestreviewButtonYES>();
+    EXPECT_EQ(state(), MenuState::Main);
+    EXPECT_EQ(host_.callsTo("OpenUrl").size(), 1u);
+    EXPECT_EQ(writtenFile("reviewdone"), std::string("\4\0\0\0", 4));
+}
+
 TEST_F(Menu, BackStepsReturnThroughThePanels) {
     open();
     toCars();
