@@ -84,9 +84,9 @@ void BaseCar::brokenEngine(const Path& path) {
 
 void BaseCar::joinLine(const Path& path) {
     const auto nearest = indexOfNearestPoint(path.points, aiTarget, kJoiningReach);
-    if (!nearest) return;
-    waypoints.assign(path.points.begin() + static_cast<int>(*nearest), path.points.end());
-    aiTarget = waypoints.front();
+    waypoints.assign(path.points.begin() + static_cast<int>(nearest.value_or(0)),
+                     path.points.end());
+    if (!waypoints.empty()) aiTarget = waypoints.front();
 }
 
 void BaseCar::updateEngineBroken(float dt) {

@@ -37,7 +37,12 @@ bool drawsAnAttackRace() {
 GameItemsManager::GameItemsManager(frw::res::manager* layer)
     : managerBatch("vexoria_game.png"), layer_(layer) {}
 
-GameItemsManager::~GameItemsManager() = default;
+GameItemsManager::~GameItemsManager() {
+    // Cars lay their wheel marks through the items' batch, so they go first.
+    cars_.clear();
+    items_.clear();
+    effects_.clear();
+}
 
 void GameItemsManager::update(float dt) {
     for (const Ref<BaseCar>& car : cars_) car->update(dt);

@@ -53,8 +53,15 @@ Track::Track(frw::res::manager* layer, const RaceProperties* properties, const c
     : inverse_(properties->inverse) {
     instance_ = this;
     const auto stream = openTrack(fileName);
-    auto file = stream ? TrackFile::parse(stream->bytes()) : std::nullopt;
-    if (!file) return;
+    if (!stream) {
+        reportFailure(fmt::format("Track file {} not found", fileName));
+        return;
+    }
+    auto file = TrackFile::parse(stream->bytes());
+    if (!file) {
+        reportFailure(fmt::format("Track file {} is damaged", fileName));
+        return;
+    }
 
     grid_ = file->grid;
     paths_ = std::move(file->paths);
@@ -68,6 +75,11 @@ Track::Track(frw::res::manager* layer, const RaceProperties* properties, const c
 
 Track::~Track() {
     if (instance_ == this) instance_ = nullptr;
+}
+
+void Track::reportFailure(const std::string& message) {
+    frw::logError("Track::Track(frw::res::manager*, RaceProperties*, char const*)", message);
+    engine::messageBox(message, "ERROR");
 }
 
 void Track::showPicture(frw::res::manager& layer, std::string_view image) {

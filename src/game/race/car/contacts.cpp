@@ -1,0 +1,206 @@
+// BaseCar: what it does when it touches another car or a track item.
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "frw/game/achievements.h"
+#include "frw/game/popupmanager.h"
+#include "frw/res/scroll.h"
+#include "frw/text/manager.h"
+#include "frw/time/manager.h"
+#include "game/data/game_data.h"
+#include "game/race/car/base_car.h"
+#include "game/race/effects/fx.h"
+#include "game/race/items/cone.h"
+#include "game/race/items/gallina.h"
+#include "game/race/items/game_items_manager.h"
+#include "game/race/modes/race.h"
+
+namespace {
+
+/// Rows of the achievement table that each kind of event counts towards.
+constexpr std::initializer_list<int> kNitroRows{9, 10, 11, 12};
+constexpr std::initializer_list<int> kPointsRows{13, 14};
+constexpr std::initializer_list<int> kGripRows{15, 16};
+constexpr std::initializer_list<int> kChickenRows{20, 21, 22};
+constexpr std::initializer_list<int> kConeRows{23, 24};
+
+enum class Caption : unsigned { Nitro = 500, Grip = 501, SuperTyres = 502 };
+
+constexpr int kPointsBonus = 1000;
+constexpr int kConePoints = 100;
+constexpr int kChickenPoints = 200;
+constexpr float kMostNitro = 10;
+/// Super tyres outlast the other bonuses by this much.
+constexpr float kSuperTyreExtra = 2;
+constexpr float kBumpInterval = 1.0f / 60;
+constexpr float kBumpFlashScale = 1.5f;
+constexpr float kSpinTime = 1;
+constexpr float kSpinShare = 0.5f;
+constexpr float kWaterShare = 0.2f;
+constexpr float kWaterTime = 1;
+constexpr float kPulseTime = 0.4f;
+constexpr RgbaF kPulseGrey{0.7f, 0.7f, 0.7f, 0.7f};
+constexpr RgbaF kPulseRed{1, 0, 0, 1};
+
+void count(std::initializer_list<int> rows) {
+    if (auto* store = frw::game::achievements::getInstance())
+        for (const int row : rows) ++store->progress(row);
+}
+
+/// A text that rises from the item and fades.
+void floatText(const Bonus& item, const std::string& text) {
+    auto* popups = frw::game::popupmanager::getInstance();
+    if (!popups) return;
+    const Point at = item.position();
+    auto* popup = popups->addPopupText(kMenuFont, kPointsBonus, at.x, at.y, engine::kWhite, 100);
+    if (!popup) return;
+    popup->speed = 40;
+    if (frw::res::font* label = popup->label()) {
+        label->scale(2);
+        label->disableBilinearFilter();
+        frw::res::scroll::push(label);
+        label->position(at);
+        label->text(text);
+    }
+    popup->update(1.0f / 60);
+}
+
+std::string caption(Caption id) {
+    return frw::text::get(id);
+}
+
+}  // namespace
+
+void BaseCar::beginContact(BaseGameItem* other, void* /*data*/) {
+    if (!enabled || !other) return;
+    switch (other->itemType) {
+        case ItemType::Car: return bump(static_cast<const BaseCar&>(*other));
+        case ItemType::Nitro:
+        case ItemType::GripTyres:
+        case ItemType::SuperTyres:
+        case ItemType::Points: return takePickup(static_cast<const Bonus&>(*other));
+        case ItemType::Oil:
+            if (superTyreTimer == 0) crossOil();
+            return;
+        case ItemType::Water:
+            if (superTyreTimer == 0) crossWater();
+            return;
+        case ItemType::Cone: return hitCone(static_cast<Cone&>(*other));
+        case ItemType::Chicken: return hitChicken(static_cast<Gallina&>(*other));
+        case ItemType::PlainBonus: return;
+    }
+}
+
+void BaseCar::bump(const BaseCar& other) {
+    collisionDirection_ = -normalize(other.worldPosition - worldPosition);
+    bumpTimer_ += frw::time::manager::_dtime;
+    if (!menuCar && bumpTimer_ > kBumpInterval) {
+        bumpTimer_ = 0;
+        items_.emit<fxCollide>(other.worldPosition, kBumpFlashScale);
+        oilMarkTime_ = 0;
+        playSound(Sound::Bump);
+        vibCar();
+    }
+    collisionPath_.start({1.0f, 0.0f}, gameData().collisionTime);
+    collisionFactor_ = 1;
+}
+
+void BaseCar::takePickup(const Bonus& pickup) {
+    const bool players = isPlayersCar();
+    items_.emit<fxTakeBonus>(pickup.position(), 1);
+    switch (pickup.itemType) {
+        case ItemType::Nitro:
+            if (players) count(kNitroRows);
+            floatText(pickup, caption(Caption::Nitro));
+            bonusNitro();
+            playSound(Sound::BonusNitro);
+            break;
+        case ItemType::GripTyres:
+            if (players) count(kGripRows);
+            floatText(pickup, caption(Caption::Grip));
+            bonusTire();
+            playSound(Sound::BonusTyre);
+            break;
+        case ItemType::SuperTyres:
+            floatText(pickup, caption(Caption::SuperTyres));
+            bonusSuperTire();
+            playSound(Sound::BonusTyre);
+            break;
+        default:
+            if (players) count(kPointsRows);
+            floatText(pickup, "1.000 pts");
+            bonusPoints();
+            playSound(Sound::BonusPoints);
+            break;
+    }
+}
+
+void BaseCar::bonusNitro() {
+    if (broken) return;
+    nitroTimer = gameData().nitroTimer;
+    nitroExtra = std::min(gameData().nitroSpeed, kMostNitro);
+    speed = maxSpeed;
+}
+
+void BaseCar::bonusTire() {
+    gripTimer = gameData().nitroTimer;
+    pulseColour(kPulseGrey);
+}
+
+void BaseCar::bonusSuperTire() {
+    superTyreTimer = gameData().nitroTimer + kSuperTyreExtra;
+    pulseColour(kPulseRed);
+}
+
+void BaseCar::pulseColour(RgbaF colour) {
+    for (const auto* sprite : {&bodySprite, &bodySpriteAlt})
+        (*sprite)->pathColor({kUntinted, colour, kUntinted}, kPulseTime, kLoop);
+}
+
+void BaseCar::bonusPoints() {
+    if (!aiDriven) gameData().awardPoints(kPointsBonus);
+}
+
+void BaseCar::crossOil() {
+    items_.emit<fxOil>(tail(), 2 * speedRatio());
+    if (speed > kSpinShare * maxSpeed) {
+        if (spinTimer != 0) return;
+        spinTimer = kSpinTime;
+        spinPath_.start({0.0f, 360.0f}, kSpinTime);
+        playSound(Sound::Oil);
+    } else if (oilMarkTime_ <= 0) {
+        oilMarkTime_ = kMarkTime;
+    }
+}
+
+void BaseCar::crossWater() {
+    if (speed <= kWaterShare * maxSpeed) return;
+    items_.emit<fxWater>(tail(), 2 * speedRatio());
+    if (waterTimer != 0) return;
+    waterTimer = kWaterTime;
+    playSound(Sound::Water);
+}
+
+void BaseCar::hitCone(Cone& cone) {
+    if (cone.hit) return;
+    count(kConeRows);
+    playSound(Sound::ConeHit);
+    floatText(cone, "100 pts");
+    scoreHit(kConePoints, RaceType::Precision);
+    cone.hit = true;
+}
+
+void BaseCar::hitChicken(Gallina& chicken) {
+    if (chicken.hit) return;
+    count(kChickenRows);
+    floatText(chicken, "200 pts");
+    scoreHit(kChickenPoints, RaceType::Chicken);
+    chicken.hit = true;
+    playSound(Sound::ChickenHit);
+}
+
+void BaseCar::scoreHit(int points, RaceType countsIn) {
+    if (isPlayersCar()) gameData().awardPoints(points);
+    if (Race::currentProperties().type == countsIn) ++itemHits;
+}
