@@ -24,6 +24,12 @@ Point toDesign(Point view) {
             view.y / (screenPixels().height / 480)};
 }
 
+/// A scheme that no file should hold is the one a new player starts with.
+ControlScheme knownScheme(ControlScheme scheme) {
+    const int number = static_cast<int>(scheme);
+    return number >= 0 && number < kControlSchemeCount ? scheme : Progress{}.controlScheme;
+}
+
 bool endsATouch(const Channel* channel) {
     return channel == Channel::TouchEnd() || channel == Channel::TouchDoubleTap() ||
            channel == Channel::TouchSwipeH() || channel == Channel::TouchSwipeV() ||
@@ -34,7 +40,7 @@ bool endsATouch(const Channel* channel) {
 
 Player::Player(frw::core::scene* scene, frw::res::managerBatch* /*batch*/, BaseCar* car)
     : manager("Player Player"),
-      scheme_(gameData().controlScheme),
+      scheme_(knownScheme(gameData().controlScheme)),
       car_(car),
       registration_(listenerName(PlayerMessage{}), *this) {
     if (car) car->playerDriven = true;

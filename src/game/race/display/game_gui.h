@@ -45,6 +45,15 @@ public:
     /// The yellow flag, which warns of a car with a broken engine.
     void showFlag(bool shown);
 
+    // What is shown, to be looked at.
+    const frw::res::font& clock() const { return *clockLabel_; }
+    /// The hits' target in a cone or chicken race.
+    const frw::res::font& lap() const { return *lapLabel_; }
+    /// Null in a display without it.
+    const frw::res::font* place() const { return placeLabel_.get(); }
+    const frw::res::sprite* badge(int place) const { return badges_.at(size_t(place)).get(); }
+    const frw::res::sprite& lastLapBanner() const { return *lastLapBanner_; }
+
 protected:
     /// Of both bars.
     static constexpr float kBarAlpha = 0.35f;

@@ -10,6 +10,7 @@ public:
     /// Shows the time that is left, whatever its sign.
     void setTimer(float seconds) override;
     void setConi(int hits, int placed);
+    const frw::res::font& count() const { return *countLabel_; }
 
 private:
     Owned<frw::res::font> countLabel_;

@@ -13,6 +13,8 @@ public:
     void setBestLap(float seconds);
     /// Shows the gap of a finished lap in place of the clock, for two seconds.
     void setLapTime(float seconds);
+    const frw::res::font& lapTime() const { return *lapTimeLabel_; }
+    const frw::res::font& bestLap() const { return *bestLapLabel_; }
 
 private:
     void showWorldRecord();

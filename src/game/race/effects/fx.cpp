@@ -40,7 +40,7 @@ void fx::fadeOver(float seconds) {
 void fx::update(float dt) {
     angle_ += dt * spin_;
     sprite_->rotation(angle_);
-    if (sprite_->getOpacity() == 0) done_ = true;
+    if (sprite_->alpha() <= 0) done_ = true;
 }
 
 fxNitro::fxNitro(frw::res::managerBatch* batch, Point at, float factor)

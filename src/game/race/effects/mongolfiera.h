@@ -15,6 +15,8 @@ public:
     void initialize(int lineNumber);
     void update(float dt);
     void position(float x, float y);
+    /// Of the balloon, in world units; (0, 0) when it flies nowhere.
+    Point position() const { return balloon_ ? balloon_->position() : Point{}; }
 
 private:
     frw::res::managerBatch& batch_;

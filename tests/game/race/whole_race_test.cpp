@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/data/game_data.h"
+#include "game/race/effects/fx.h"
+#include "game/race/race_stage.h"
+#include "game/race/track/track.h"
+
+namespace test {
+namespace {
+
+class WholeRace : public RaceTest {};
+
+TEST_F(WholeRace, TenCarsRaceThreeLapsAndFinishInOrder) {
+    RaceProperties record = gameData().tracks.at(1);  // a plain race of three laps
+    ASSERT_EQ(record.type, RaceType::Race);
+    ASSERT_EQ(record.laps, 3);
+    record.cars = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+    record.maxmalus = 2;
+    RaceStage& race = stage();
+    race.build(record, 0);
+    race.breakAnEngineAfter(20);
+    ASSERT_NE(race.playersCar(), nullptr);
+    ASSERT_EQ(race.items().cars().size(), 10u);
+    race.playersCar()->ai(race.race().track()->randomLine(), false);
+
+    size_t mostEffects = 0;
+    size_t mostMarks = 0;
+    const int frames = framesUntil([&] {
+        mostEffects = std::max(mostEffects, race.items().effects().size());
+        for (const auto& car : race.items().cars())
+            mostMarks = std::max(mostMarks, car->stripes.size());
+        return race.state() == RaceStage::State::Over;
+    });
+    ASSERT_GT(frames, 0) << "the race never ended";
+    EXPECT_GT(mostEffects, 0u);
+    EXPECT_GT(mostMarks, 0u);
+
+    // The race order is the order of the distance covered, and the broken car comes last.
+    std::vector<const BaseCar*> byPlace(10);
+    for (const auto& car : race.items().cars()) {
+        EXPECT_TRUE(car->finished);
+        ASSERT_GE(car->racePosition, 0);
+        ASSERT_LT(car->racePosition, 10);
+        byPlace[size_t(car->racePosition)] = car.get();
+    }
+    for (size_t place = 1; place < byPlace.size(); ++place)
+        EXPECT_GE(byPlace[place - 1]->distanceCovered(), byPlace[place]->distanceCovered());
+    EXPECT_TRUE(byPlace.back()->broken);
+    EXPECT_EQ(std::ranges::count_if(byPlace, [](auto* car) { return car->broken; }), 1);
+    // The player's car finished its three laps; the others are at most a lap behind.
+    EXPECT_EQ(race.playersCar()->laps, 3);
+    for (const BaseCar* car : byPlace) {
+        if (car->broken) continue;
+        EXPECT_GE(car->laps, 2);
+    }
+    // About half a minute a lap, after some eight seconds of camera and lights.
+    EXPECT_GT(frames, 30 * (8 + 3 * 15));
+    EXPECT_LT(frames, 30 * (8 + 3 * 60));
+}
+
+}  // namespace
+}  // namespace test
