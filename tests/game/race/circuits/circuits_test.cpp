@@ -14,6 +14,8 @@
 
 #include "common/seeded_random.h"
 #include "game/race/car/race_fixture.h"
+#include "game/race/items/malus.h"
+#include "game/race/items/pickups.h"
 
 namespace {
 
@@ -24,6 +26,11 @@ constexpr int kLaps = 3;
 constexpr int kStuckFrames = 60;
 constexpr int kMostFrames = 30 * 60 * 4;
 constexpr uint32_t kSeeds = 20;
+/// As many as the busiest races have.
+constexpr size_t kHazards = 6;
+constexpr size_t kPickups = 4;
+/// The campaign's computer drivers run at 78 to 93 per cent of their top speed.
+constexpr float kSlowestDrivers = 0.78f;
 
 std::vector<std::string> everyTrackFile() {
     std::vector<std::string> files;
@@ -48,11 +55,11 @@ protected:
         return record;
     }
 
-    /// Ten different cars of the configuration, as car numbers, drawn by the seed.
-    std::vector<int> gridFor(uint32_t seed) const {
+    /// Ten different cars of the configuration, as car numbers.
+    static std::vector<int> gridFor(std::mt19937& draw) {
         std::vector<int> numbers(gameData().cars.size());
         std::iota(numbers.begin(), numbers.end(), 1);
-        std::shuffle(numbers.begin(), numbers.end(), std::mt19937(seed));
+        std::ranges::shuffle(numbers, draw);
         numbers.resize(kGridSize);
         return numbers;
     }
@@ -87,14 +94,39 @@ protected:
         return fault;
     }
 
+    /// Puts items of the kinds that `make` chooses on that many of the places of that key.
+    template <class Make>
+    void layItems(const char* key, size_t count, std::mt19937& draw, Make make) {
+        std::vector<Event*> places;
+        track().findEventsByKey(key, places);
+        std::ranges::shuffle(places, draw);
+        for (size_t i = 0; i < std::min(count, places.size()); ++i)
+            make(i, places[i]->rect.centre(), places[i]);
+    }
+
     /// Nine opponents and the player's car, which the computer drives too, race until all have
-    /// finished. Answers the first fault seen, or nothing.
+    /// finished, among hazards and pickups. Answers the first fault seen, or nothing.
     std::string raceTheFullGrid(uint32_t seed) {
         tools::seedRandom(seed);
-        std::vector<int> grid = gridFor(seed);
+        std::mt19937 draw(seed);
+        std::vector<int> grid = gridFor(draw);
         const int playersCar = grid.back() - 1;
         grid.pop_back();
-        startRace(raceOnTheFile(grid));
+        RaceProperties record = raceOnTheFile(grid);
+        record.ai = std::lerp(kSlowestDrivers, 1.0f, float(seed % 5) / 4);
+        startRace(record);
+        layItems("malus", kHazards, draw, [&](size_t i, Point at, Event* place) {
+            if (i % 2)
+                items().place<MalusOil>(at, place);
+            else
+                items().place<MalusWater>(at, place);
+        });
+        layItems("bonus", kPickups, draw, [&](size_t i, Point at, Event* place) {
+            if (i % 2)
+                items().place<BonusNitro>(at, place);
+            else
+                items().place<BonusTire>(at, place);
+        });
         BaseCar* player = race().addPlayersCar(playersCar);
         if (!player || items().cars().size() != kGridSize) return "the grid is not full";
         player->ai(track().randomLine(), false);
