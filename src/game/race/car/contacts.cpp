@@ -107,33 +107,30 @@ void BaseCar::bump(const BaseCar& other) {
 }
 
 void BaseCar::takePickup(const Bonus& pickup) {
-    const bool players = isPlayersCar();
+    struct Effect {
+        std::initializer_list<int> counts;
+        std::string text;
+        void (BaseCar::*bonus)();
+        Sound sound;
+    };
+    const Effect effect = [&]() -> Effect {
+        switch (pickup.itemType) {
+            case ItemType::Nitro:
+                return {kNitroRows, caption(Caption::Nitro), &BaseCar::bonusNitro,
+                        Sound::BonusNitro};
+            case ItemType::GripTyres:
+                return {kGripRows, caption(Caption::Grip), &BaseCar::bonusTire, Sound::BonusTyre};
+            case ItemType::SuperTyres:
+                return {
+                    {}, caption(Caption::SuperTyres), &BaseCar::bonusSuperTire, Sound::BonusTyre};
+            default: return {kPointsRows, "1.000 pts", &BaseCar::bonusPoints, Sound::BonusPoints};
+        }
+    }();
+    if (isPlayersCar()) count(effect.counts);
     items_.emit<fxTakeBonus>(pickup.position(), 1);
-    switch (pickup.itemType) {
-        case ItemType::Nitro:
-            if (players) count(kNitroRows);
-            floatText(pickup, caption(Caption::Nitro));
-            bonusNitro();
-            playSound(Sound::BonusNitro);
-            break;
-        case ItemType::GripTyres:
-            if (players) count(kGripRows);
-            floatText(pickup, caption(Caption::Grip));
-            bonusTire();
-            playSound(Sound::BonusTyre);
-            break;
-        case ItemType::SuperTyres:
-            floatText(pickup, caption(Caption::SuperTyres));
-            bonusSuperTire();
-            playSound(Sound::BonusTyre);
-            break;
-        default:
-            if (players) count(kPointsRows);
-            floatText(pickup, "1.000 pts");
-            bonusPoints();
-            playSound(Sound::BonusPoints);
-            break;
-    }
+    floatText(pickup, effect.text);
+    (this->*effect.bonus)();
+    playSound(effect.sound);
 }
 
 void BaseCar::bonusNitro() {

@@ -52,7 +52,8 @@ void BaseCar::showIconBeside(int place) {
     const float aside = frameWidth() * kPixelScale - 6;
     pilotIcon->visible(true);
     pilotIcon->position(worldPosition + Point{place % 2 == 0 ? aside : -aside, 0});
-    if (isPlayersCar()) pilotIcon->pathAlpha({1, 0, 1}, 1, kLoop);
+    // Started once: the grid hands out places every frame, and a restart would keep it lit.
+    if (isPlayersCar() && !pilotIcon->isPathAlpha()) pilotIcon->pathAlpha({1, 0, 1}, 1, kLoop);
 }
 
 void BaseCar::hideIconPerson() {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "frw/callback/manager.h"
 #include "game/race/car/race_fixture.h"
 #include "game/race/items/pickups.h"
 
@@ -174,6 +175,36 @@ TEST_F(TrackTest, ALapWithoutSegmentsOrOtherLinesStillRaces) {
     }
     items().cars().front()->brokenEngine(track().recoveryLine());
     frames(60);
+}
+
+TEST_F(TrackTest, ADownloadTaggedWithTheUpdateKeyReplacesTheLines) {
+    writeTrack("small.vxpath", smallTrack().joined());
+    const auto track = load("small.vxpath");
+    track->updateKey = "lines";
+    auto* channel = frw::callback::manager::HttpRequestGET();
+    const auto receive = [&](const char* tag, std::string_view xml) {
+        channel->strings = {tag};
+        channel->data = xml;
+        track->onCallback(channel);
+    };
+    const char* lines = R"(<paths>
+        <path name="root"><node x="200" y="200"/><node x="100" y="150"/><node x="50" y="50"/>
+            <node x="150" y="50"/></path>
+        <path name="path01"><node x="1" y="2"/><node y="3"/></path>
+        <path><node x="9" y="9"/></path>
+    </paths>)";
+    receive("other", lines);
+    EXPECT_EQ(track->path("path02")->points.size(), 6u);
+    receive("lines", "<paths");
+    EXPECT_EQ(track->path("path02")->points.size(), 6u) << "a download that does not parse";
+
+    receive("lines", lines);
+    EXPECT_EQ(track->path("path02"), nullptr);
+    EXPECT_EQ(track->path("path01")->points, (std::vector<Point>{{2, 4}, {0, 6}}));
+    EXPECT_EQ(track->numberedPaths("path").size(), 1u);
+    // The new root line is sampled, and passes through its points at equal steps.
+    EXPECT_LT(distance(Track::root()[40], {200, 300}), 0.01f);
+    EXPECT_LT(distance(Track::root()[80], {100, 100}), 0.01f);
 }
 
 TEST_F(TrackTest, AnItemAndItsEventMayGoInEitherOrder) {
