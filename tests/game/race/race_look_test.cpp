@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frw/res/scroll.h"
 #include "game/data/game_data.h"
 #include "game/race/display/game_gui_time_attack.h"
 #include "game/race/effects/fx.h"
@@ -34,9 +35,9 @@ TEST_F(RaceLook, ARaceInProgressFollowsThePlayer) {
     snapshot("race_away");
     step(30 * 14);
     snapshot("race_under_way");
-    const Point shown = race.playersCar()->bodySprite->screenPosition();
-    EXPECT_NEAR(shown.x, 320, 4);
-    EXPECT_NEAR(shown.y, 480, 4);
+    const Point shown = race.playersCar()->position() * 2 + *frw::res::scroll::point();
+    EXPECT_NEAR(shown.x, 320, 1);
+    EXPECT_NEAR(shown.y, 480, 1);
     step(30 * 10);
     snapshot("race_later");
 }
@@ -104,6 +105,28 @@ TEST_F(RaceLook, TheLastLap) {
     race.display().showFlag(true);
     step(10);
     snapshot("race_last_lap");
+}
+
+class TallRaceLook : public RaceTest {
+protected:
+    TallRaceLook() : RaceTest({1080, 1920}) {}
+};
+
+TEST_F(TallRaceLook, ARaceOnATallScreen) {
+    RaceStage& race = stage();
+    race.build(raceRecord(RaceType::Race, "track02.vxpath", 5, 3), 0);
+    race.playersCar()->ai(race.race().track()->randomLine(), false);
+    ASSERT_GT(framesUntil([&] { return race.state() == RaceStage::State::Lights; }), 0);
+    step(30 * 3);
+    snapshot("race_tall_start_lights");
+    step(30 * 12);
+    snapshot("race_tall_under_way");
+    const float ratio = 1080.0f / 320;
+    const Point shown = race.playersCar()->position() * ratio + *frw::res::scroll::point();
+    // The sweep set the car below the middle, to show more of the road ahead, and the camera
+    // keeps it there, give or take the steps it rested at the world's edges.
+    EXPECT_NEAR(shown.x, 160 * ratio, 12);
+    EXPECT_NEAR(shown.y, (240 + (1920 - 1.5f * 1080) / 4) * ratio, 12);
 }
 
 }  // namespace

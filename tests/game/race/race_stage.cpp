@@ -211,6 +211,13 @@ void RaceTest::readGame() {
     GameData::initialize();
 }
 
+void RaceTest::restartRace(Size surface) {
+    if (auto* running = static_cast<RaceStage*>(director().runningScene()))
+        running->race().finalize();
+    restartFramework(surface);
+    readGame();
+}
+
 RaceStage& RaceTest::stage() {
     if (!director().runningScene()) director().setNextScene("Race stage");
     return static_cast<RaceStage&>(*director().runningScene());

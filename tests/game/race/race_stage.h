@@ -79,6 +79,8 @@ protected:
 
     /// Runs from its first use on.
     RaceStage& stage();
+    /// A new engine and framework, with no stage yet. The game's data stays.
+    void restartRace(Size surface = {640, 960});
     /// A race of the game's list, or one of its own.
     static RaceProperties raceRecord(RaceType type, const char* file, int opponents, int laps);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/seeded_random.h"
 #include "game/data/game_data.h"
 #include "game/race/effects/fx.h"
 #include "game/race/race_stage.h"
@@ -58,6 +59,37 @@ TEST_F(WholeRace, TenCarsRaceThreeLapsAndFinishInOrder) {
     // About half a minute a lap, after some eight seconds of camera and lights.
     EXPECT_GT(frames, 30 * (8 + 3 * 15));
     EXPECT_LT(frames, 30 * (8 + 3 * 60));
+}
+
+class WholeRaceOnScreens : public RaceTest {
+protected:
+    WholeRaceOnScreens() : RaceTest({320, 480}) {}
+
+    std::vector<Point> placesAfter(int seconds) {
+        RaceProperties record = gameData().tracks.at(1);
+        record.cars = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+        record.maxmalus = 2;
+        RaceStage& race = stage();
+        race.build(record, 0);
+        race.playersCar()->ai(race.race().track()->randomLine(), false);
+        step(30 * seconds);
+        std::vector<Point> places;
+        for (const auto& car : race.items().cars()) places.push_back(car->position());
+        return places;
+    }
+};
+
+TEST_F(WholeRaceOnScreens, TheSameSeedGivesTheSameRaceOnEveryScreen) {
+    tools::seedRandom(7);
+    const std::vector<Point> small = placesAfter(40);
+    for (const Size surface : {Size{1080, 1920}, Size{640, 960}}) {
+        restartRace(surface);
+        tools::seedRandom(7);
+        const std::vector<Point> other = placesAfter(40);
+        ASSERT_EQ(other.size(), small.size());
+        for (size_t i = 0; i < small.size(); ++i)
+            EXPECT_LT(distance(other[i], small[i]), 0.5f) << surface.width << " car " << i;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "game/data/game_data.h"
 #include "game/race/car/base_car.h"
@@ -115,6 +117,26 @@ TEST_F(Controls, ButtonsStandWhereTheFileSaysOrElseInTheCorners) {
         EXPECT_GT(player->pedalButton()->position().x, 160);
         player->driveCar();
     }
+}
+
+TEST_F(Controls, TheLayoutsAreWrittenAsTheyAreRead) {
+    ControlLayouts layouts = ControlLayouts::load({});
+    layouts[ControlScheme::ButtonsAutoGas] = {{40, 300}, {120, 300}, {280, 310}};
+    ASSERT_TRUE(layouts.save());
+    std::ifstream in(directory_.path() / "cache" / "controller.bin", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_EQ(bytes.size(), 1344u);
+    const auto floatAt = [&](size_t offset) {
+        float value;
+        std::memcpy(&value, bytes.data() + offset, sizeof value);
+        return value;
+    };
+    // Layout 1, its pedal: the third point, 20 reserved bytes, then x and y.
+    EXPECT_EQ(floatAt(84 + 2 * 28 + 20), 280);
+    EXPECT_EQ(floatAt(84 + 2 * 28 + 24), 310);
+    EXPECT_EQ(bytes.substr(84, 20), std::string(20, '\0'));
+    EXPECT_EQ(ControlLayouts::load({})[ControlScheme::ButtonsAutoGas],
+              layouts[ControlScheme::ButtonsAutoGas]);
 }
 
 TEST_F(Controls, ASchemeThatNoFileShouldHoldIsTheDefault) {

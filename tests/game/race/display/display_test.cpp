@@ -104,5 +104,18 @@ TEST_F(Display, ALapOfATimedRaceShowsItsGapForTwoSeconds) {
     }
 }
 
+TEST_F(Display, InTimeAttackModeTheWorldRecordStandsAndThereAreFiveLaps) {
+    gameData().mode = GameMode::TimeAttack;
+    gameData().attackTarget = 29.25f;
+    gameData().attackHolder = "Wren";
+    auto& display = static_cast<GameGuiTimeAttack&>(raceOf(RaceType::Attack, "30;1").display());
+    EXPECT_EQ(text(display.bestLap()), "Wren (0:29:25)");
+    display.setLap(2);
+    EXPECT_EQ(text(display.lap()), "2/5");
+    display.setLapTime(30.25f);
+    EXPECT_EQ(text(display.lapTime()), "-0:01:00");
+    gameData().mode = GameMode::Arcade;
+}
+
 }  // namespace
 }  // namespace test

@@ -12,11 +12,11 @@ class Effects : public RaceTest {
 protected:
     Effects() { items_ = make<GameItemsManager>(nullptr); }
 
-    /// Steps the items, and answers the seconds until the effect was done.
-    float secondsUntilDone(const fx& effect, float most = 3) {
+    /// Steps the items, and answers the seconds until they had no effect left; -1 for never.
+    float secondsUntilGone(float most = 3) {
         for (float t = kFrame; t < most; t += kFrame) {
             items_->update(kFrame);
-            if (effect.done()) return t;
+            if (items_->effects().empty()) return t;
         }
         return -1;
     }
@@ -44,16 +44,15 @@ TEST_F(Effects, GrowAndFadeAsTheirParametersSay) {
         SCOPED_TRACE(what);
         std::unique_ptr<fx> effect = create(items_.get(), 100, 100, factor);
         EXPECT_FLOAT_EQ(effect->sprite().scale(), firstScale);
-        const fx& shown = *effect;
         items_->addFx(std::move(effect));
-        EXPECT_NEAR(secondsUntilDone(shown), lasting, 0.05);
+        EXPECT_NEAR(secondsUntilGone(), lasting, 0.05);
     }
 }
 
 TEST_F(Effects, AnEffectThatNeverFadesOutStays) {
     gameData().effects.at("Collide").alphaOut = 0.2;
-    const auto effect = fxCollide::create(items_.get(), 0, 0, 1);
-    EXPECT_EQ(secondsUntilDone(*effect), -1);
+    items_->emit<fxCollide>({0, 0}, 1);
+    EXPECT_EQ(secondsUntilGone(), -1);
 }
 
 TEST_F(Effects, WheelMarksLieBehindTheWheelsForFiveSecondsAndFade) {

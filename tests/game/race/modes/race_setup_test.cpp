@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "game/data/game_data.h"
@@ -58,10 +60,7 @@ TEST_F(RaceSetUp, ATrackThatDoesNotLoadHoldsNoCar) {
         EXPECT_EQ(race.playersCar(), nullptr);
         EXPECT_NE(log_.find("file non tro"), std::string::npos) << log_;
         step(30);  // and the scene runs on without a race
-        race.race().finalize();
-        restartFramework();
-        frw::file::manager::setResourceDirectory("iphone");
-        frw::res::manager::addSpriteDataSheet("vexoria_game.plist");
+        restartRace();
     }
 }
 
@@ -121,6 +120,25 @@ INSTANTIATE_TEST_SUITE_P(ConesAndChickens, Missions,
                                          MissionCase{RaceType::Precision, "-60;8;8;1", 9, 8},
                                          MissionCase{RaceType::Chicken, "60;10;8;1", 10, 10}));
 
+TEST_F(RaceSetUp, ACarAlongTheLineOfConesKnocksThemDownAndTheDisplayCountsThem) {
+    for (const RaceType type : {RaceType::Precision, RaceType::Chicken}) {
+        SCOPED_TRACE(int(type));
+        RaceProperties record = raceRecord(type, "track01i.vxpath", 0, 1);
+        record.data = "40;12;8;1";
+        gameData().tracks.at(size_t(gameData().raceIndex())).type = type;
+        RaceStage& race = stage();
+        race.build(record, 0);
+        ASSERT_GT(framesUntil([&] { return race.state() == RaceStage::State::Racing; }), 0);
+        BaseCar& car = *race.playersCar();
+        car.ai(*race.race().track()->path(type == RaceType::Precision ? "cone" : "galline"), false);
+        ASSERT_GT(framesUntil([&] { return race.state() == RaceStage::State::Over; }), 0);
+        EXPECT_GE(car.itemHits, 4);
+        const auto& display = static_cast<const GameGuiPrecision&>(race.display());
+        EXPECT_EQ(display.count().name(), fmt::format("{:02}", car.itemHits));
+        restartRace();
+    }
+}
+
 TEST_F(RaceSetUp, AMissionWithTooLittleDataPlacesNothing) {
     RaceProperties record = raceRecord(RaceType::Precision, "track01i.vxpath", 0, 1);
     record.data = "60;10";
@@ -140,9 +158,7 @@ TEST_F(RaceSetUp, ATimedRaceTakesItsTarget) {
 
     gameData().lapTarget = 0;
     record.data = "31.5";
-    restartFramework();
-    frw::file::manager::setResourceDirectory("iphone");
-    frw::res::manager::addSpriteDataSheet("vexoria_game.plist");
+    restartRace();
     stage().build(record, 0);
     EXPECT_EQ(gameData().lapTarget, 0);
     EXPECT_EQ(host_.alerts().back(),
