@@ -21,6 +21,8 @@ constexpr float kFinishZone = 0.8f;
 constexpr int kSegments = 49;
 constexpr float kSegmentStep = 0.02f;
 constexpr float kSegmentReach = 100'000;
+/// Distances to two segments closer than this are equal.
+constexpr float kSegmentTie = 0.01f;
 
 }  // namespace
 
@@ -47,6 +49,13 @@ void BaseCar::checkWrongWay(float /*dt*/) {
     });
     if (!nearest || *nearest == lastSegment_) return;
     const bool beganNewLap = *nearest == 0 && lastSegment_ == segments_.size() - 1;
+    // Beside the joint of two segments on the outside of a bend, both are as near as each other,
+    // and rounding alone must not turn a car that goes on round the bend the wrong way.
+    if (*nearest < lastSegment_ && !beganNewLap &&
+        segments_[lastSegment_].distanceFromPoint(worldPosition) -
+                segments_[*nearest].distanceFromPoint(worldPosition) <
+            kSegmentTie)
+        return;
     wrongWay = *nearest < lastSegment_ && !beganNewLap;
     wrongWaySprite->visible(wrongWay);
     lastSegment_ = *nearest;

@@ -197,32 +197,33 @@ TEST_P(Circuit, EveryCarOfAFullComputerGridFinishesWithoutGettingStuckOrMiscount
     }
 }
 
-TEST_P(Circuit, ALapSteeredWithTheKeysAlongEachRacingLineCountsOnceWithoutAWarning) {
+TEST_P(Circuit, ALapSteeredWithTheKeysAlongEachRacingLineInEveryCarCountsOnceWithoutAWarning) {
     startRace(raceOnTheFile({}));
     const size_t lines = track().numberedPaths("path").size();
     ASSERT_GE(lines, 3u);
-    for (size_t which = 0; which < lines; ++which) {
-        SCOPED_TRACE(fmt::format("path{:02}", which + 1));
-        tools::seedRandom(1);
-        startRace(raceOnTheFile({}));
-        const std::vector<Point> line = track().numberedPaths("path")[which]->points;
-        BaseCar& car = *race().addPlayersCar(0);
-        go();
-        size_t next = 0;
-        bool warned = false;
-        Watch watch;
-        int framesOffTheRoad = 0;
-        for (int frame = 0; frame < kMostFrames && car.getLaps() == 0; ++frame) {
-            steer(car, line, next);
-            this->frame();
-            warned = warned || car.wrongWay;
-            framesOffTheRoad += TrackMask::isRoad(car.terrain) ? 0 : 1;
-            ASSERT_EQ(countsEachCrossingOnce(car, watch), "") << "frame " << frame;
+    for (size_t which = 0; which < lines; ++which)
+        for (int number = 0; number < int(gameData().cars.size()); ++number) {
+            SCOPED_TRACE(fmt::format("path{:02}, car {}", which + 1, number + 1));
+            tools::seedRandom(1);
+            startRace(raceOnTheFile({}));
+            const std::vector<Point> line = track().numberedPaths("path")[which]->points;
+            BaseCar& car = *race().addPlayersCar(number);
+            go();
+            size_t next = 0;
+            bool warned = false;
+            Watch watch;
+            int framesOffTheRoad = 0;
+            for (int frame = 0; frame < kMostFrames && car.getLaps() == 0; ++frame) {
+                steer(car, line, next);
+                this->frame();
+                warned = warned || car.wrongWay;
+                framesOffTheRoad += TrackMask::isRoad(car.terrain) ? 0 : 1;
+                ASSERT_EQ(countsEachCrossingOnce(car, watch), "") << "frame " << frame;
+            }
+            EXPECT_EQ(car.getLaps(), 1);
+            EXPECT_FALSE(warned);
+            EXPECT_EQ(framesOffTheRoad, 0) << "the line leaves the road, or cannot be followed";
         }
-        EXPECT_EQ(car.getLaps(), 1);
-        EXPECT_FALSE(warned);
-        EXPECT_EQ(framesOffTheRoad, 0) << "the line leaves the road, or cannot be followed";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTrackFile, Circuit, testing::ValuesIn(everyTrackFile()),
