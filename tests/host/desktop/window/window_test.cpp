@@ -230,22 +230,24 @@ TEST_F(DesktopWindow, PlaysFromTheMenusToARaceAndDrivesByTheKeys) {
     constexpr Rgba8 kConfirm{242, 128, 31, 255};
     // Each panel's button is clicked until the next panel shows: a click may come before the
     // panel's fade has ended and it takes touches.
-    const auto clickUntil = [&](Point button, std::initializer_list<Mark> next) {
-        for (int attempt = 0; attempt < 6; ++attempt) {
+    const auto clickUntil = [&](Point button, std::initializer_list<Mark> next,
+                                std::chrono::seconds interval = std::chrono::seconds(5)) {
+        for (int attempt = 0; attempt < 30 / interval.count(); ++attempt) {
             click(button);
-            if (Program::eventually([&] { return shows(next); }, std::chrono::seconds(5)))
-                return true;
+            if (Program::eventually([&] { return shows(next); }, interval)) return true;
         }
         return false;
     };
 
     // The logo and the intro give way to a click; then the main menu shows its play button. The
-    // clicks go where the menu has no button.
+    // clicks go where the menu has no button, and so may come often.
     const std::initializer_list<Mark> menu{{{80, 216}, kWhite}, {{200, 220}, kBlue}};
-    ASSERT_TRUE(clickUntil({300, 380}, menu)) << game_->error();
-    // Play, then arcade, the first track and the first car.
+    ASSERT_TRUE(clickUntil({300, 380}, menu, std::chrono::seconds(1))) << game_->error();
+    // Play, then arcade, the first track and the first car. The tracks have no button where
+    // arcade was.
     ASSERT_TRUE(clickUntil({160, 220}, {{{75, 238}, {94, 26, 51, 255}}, {{200, 240}, kBlue}}));
-    ASSERT_TRUE(clickUntil({160, 240}, {{{160, 405}, kConfirm}, {{160, 150}, kBlue}}));
+    ASSERT_TRUE(clickUntil({160, 240}, {{{160, 405}, kConfirm}, {{160, 150}, kBlue}},
+                           std::chrono::seconds(1)));
     ASSERT_TRUE(clickUntil({160, 405}, {{{160, 405}, kConfirm}, {{80, 216}, {255, 225, 77, 255}}}));
     // The race scene's opening panel, with its button that starts the race.
     const Point go{293, 448};
