@@ -285,7 +285,8 @@ TEST_F(DesktopWindow, PlaysFromTheMenusToARaceAndDrivesByTheKeys) {
     const auto limit = std::chrono::seconds(20);
     ASSERT_TRUE(Program::eventually([&] { return digits() != atNought; }, limit));
 
-    // With the gas held the car drives on, and the track runs beneath it.
+    // With the gas held the car drives on (a new player's controls give gas of their own), and the
+    // track runs beneath it.
     const auto key = [&](const char* action, const char* name) {
         xdotool(fmt::format("{} {}", action, name));
     };
