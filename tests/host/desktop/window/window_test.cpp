@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <ranges>
 
 #include "../run_program.h"
 #include "common/temporary_directory.h"
@@ -88,6 +89,40 @@ protected:
         display_ = ":" + server_->output().substr(0, server_->output().size() - 1);
     }
 
+    /// Starts the game in its window with `home`, and gives the window the test's size. The window
+    /// stays where it was opened, as there is no window manager.
+    void startGame(const std::filesystem::path& home) {
+        game_.emplace(
+            std::vector<std::string>{VEXORIA_PROGRAM, "--size", "320x480", "--home", home},
+            std::vector<std::string>{"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11",
+                                     // The virtual display has no session bus, and
+                                     // looking for one leaks a little.
+                                     "DBUS_SESSION_BUS_ADDRESS=disabled:"},
+            directory_.path());
+        const std::string found = xdotool("search --sync --name '^Vexoria$' | head -n 1");
+        ASSERT_THAT(found, Not(testing::IsEmpty())) << game_->error();
+        window_ = found.substr(0, found.find('\n'));
+        xdotool(fmt::format("windowsize --sync {} {} {}", window_, kWindow.width, kWindow.height));
+        std::istringstream shell(xdotool("getwindowgeometry --shell " + window_));
+        for (std::string line; std::getline(shell, line);) {
+            if (line.starts_with("X=")) at_.x = std::stof(line.substr(2));
+            if (line.starts_with("Y=")) at_.y = std::stof(line.substr(2));
+        }
+    }
+
+    /// Whether the game has written `text` to its log.
+    bool logged(const char* text) {
+        return Program::eventually([&] { return game_->error().find(text) != std::string::npos; });
+    }
+
+    /// Closes the window as a player does, and checks that the game ends well.
+    void closeAndEndWell() {
+        closeWindow(display_, window_);
+        EXPECT_EQ(game_->wait(), 0) << game_->error();
+        EXPECT_THAT(game_->error(), Not(testing::ContainsRegex("(^|\n)vexoria:")));
+        EXPECT_THAT(game_->error(), Not(testing::HasSubstr("NATIVE ERROR")));
+    }
+
     /// Runs xdotool to its end, and gives its output.
     std::string xdotool(const std::string& arguments) {
         std::vector<std::string> command{"sh", "-c", "exec xdotool " + arguments};
@@ -97,47 +132,50 @@ protected:
     }
 
     /// The window's picture on the screen.
-    engine::Image windowPicture(Point at, Size size) {
+    engine::Image windowPicture() {
         const engine::Image screen = readScreen(directory_.path() / "Xvfb_screen0");
-        engine::Image picture{int(size.width), int(size.height)};
+        engine::Image picture{int(kWindow.width), int(kWindow.height)};
         for (int y = 0; y < picture.height; ++y)
             for (int x = 0; x < picture.width; ++x)
-                picture.pixels.push_back(screen.at(int(at.x) + x, int(at.y) + y));
+                picture.pixels.push_back(screen.at(int(at_.x) + x, int(at_.y) + y));
         if (const char* folder = std::getenv("VEXORIA_SNAPSHOTS"))
             engine::replaceFile(fmt::format("{}/desktop-window.png", folder), picture.encodePng());
         return picture;
     }
 
+    /// A point of the game's surface, in design units, as a point of the window.
+    Point inWindow(Point design) const {
+        return letterbox_.picture().origin + design * letterbox_.scale();
+    }
+
+    Rgba8 pixel(const engine::Image& picture, Point design) const {
+        const Point at = inWindow(design);
+        return picture.at(int(at.x), int(at.y));
+    }
+
+    /// A click of the left button at a point of the surface, in design units.
+    void click(Point design) {
+        const Point at = inWindow(design);
+        xdotool(fmt::format("mousemove --window {} {} {} click 1", window_, at.x, at.y));
+    }
+
     tools::TemporaryDirectory directory_;
     std::optional<Program> server_;
     std::string display_;
+    const desktop::Letterbox letterbox_{kSurface, kWindow};
+    std::optional<Program> game_;
+    std::string window_;
+    Point at_;
 };
 
 TEST_F(DesktopWindow, ShowsTheGameWithBarsAndAnswersTheKeysAndTheFocus) {
-    Program game({VEXORIA_PROGRAM, "--size", "320x480", "--home", directory_.path() / "home"},
-                 {"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11",
-                  // The virtual display has no session bus, and looking for one leaks a little.
-                  "DBUS_SESSION_BUS_ADDRESS=disabled:"},
-                 directory_.path());
-    const auto logged = [&](const char* text) {
-        return Program::eventually([&] { return game.error().find(text) != game.error().npos; });
-    };
-    const std::string window = xdotool("search --sync --name '^Vexoria$' | head -n 1");
-    ASSERT_THAT(window, Not(testing::IsEmpty())) << game.error();
-    const std::string id = window.substr(0, window.find('\n'));
-    xdotool(fmt::format("windowsize --sync {} {} {}", id, kWindow.width, kWindow.height));
-    // Without a window manager the window stays where it was opened.
-    std::istringstream shell(xdotool("getwindowgeometry --shell " + id));
-    Point at;
-    for (std::string line; std::getline(shell, line);) {
-        if (line.starts_with("X=")) at.x = std::stof(line.substr(2));
-        if (line.starts_with("Y=")) at.y = std::stof(line.substr(2));
-    }
-    const auto pixel = [&](Point p) { return windowPicture(at, kWindow).at(int(p.x), int(p.y)); };
+    startGame(directory_.path() / "home");
+    Program& game = *game_;
+    const std::string& id = window_;
+    const auto pixel = [&](Point p) { return windowPicture().at(int(p.x), int(p.y)); };
 
     // The game's first screen, with a bar on either side, once the window has seen its new size.
-    const desktop::Letterbox letterbox(kSurface, kWindow);
-    const Point corner = letterbox.picture().origin + Point{5, 5};
+    const Point corner = inWindow({5, 5});
     const std::array bars{Point{5, 5}, Point{kWindow.width - 5, kWindow.height - 5}};
     // Until the game has drawn at the new size, the old picture may still fill the window.
     const auto barsAndGame = [&] {
@@ -150,10 +188,8 @@ TEST_F(DesktopWindow, ShowsTheGameWithBarsAndAnswersTheKeysAndTheFocus) {
         [&] { return std::filesystem::exists(directory_.path() / "home/cache/logo.bin"); }));
 
     // Keys and a click reach the game, which goes on.
-    const Point middle =
-        letterbox.picture().origin + Point{kSurface.width / 2, kSurface.height / 2};
     xdotool(fmt::format("windowfocus --sync {} key Escape key Left key w", id));
-    xdotool(fmt::format("mousemove --window {} {} {} click 1", id, middle.x, middle.y));
+    click({kSurface.width / 2, kSurface.height / 2});
 
     // A window that goes away is a game in the background.
     xdotool("windowunmap --sync " + id);
@@ -162,11 +198,123 @@ TEST_F(DesktopWindow, ShowsTheGameWithBarsAndAnswersTheKeysAndTheFocus) {
     xdotool(fmt::format("windowmap --sync {} windowfocus --sync {}", id, id));
     EXPECT_TRUE(logged("the game is back in the foreground"));
 
-    // Closed, the game ends well.
-    closeWindow(display_, id);
-    EXPECT_EQ(game.wait(), 0) << game.error();
-    EXPECT_THAT(game.error(), Not(testing::ContainsRegex("(^|\n)vexoria:")));
-    EXPECT_THAT(game.error(), Not(testing::HasSubstr("NATIVE ERROR")));
+    closeAndEndWell();
+}
+
+/// A returning player's home: the maker's logo and the intro have been seen once, so that a click
+/// skips each.
+void seenTheIntro(const std::filesystem::path& home) {
+    const std::string once{1, 0, 0, 0};
+    for (const char* marker : {"logo.bin", "intro"})
+        engine::replaceFile(home / "cache" / marker, once);
+}
+
+/// A point of a screen and its colour there once the screen shows, in design units.
+struct Mark {
+    Point at;
+    Rgba8 colour;
+};
+
+TEST_F(DesktopWindow, PlaysFromTheMenusToARaceAndDrivesByTheKeys) {
+    const std::filesystem::path home = directory_.path() / "home";
+    std::filesystem::create_directories(home / "cache");
+    seenTheIntro(home);
+    startGame(home);
+    xdotool(fmt::format("windowfocus --sync {}", window_));
+    const auto shows = [&](std::initializer_list<Mark> marks) {
+        const engine::Image picture = windowPicture();
+        return std::ranges::all_of(
+            marks, [&](const Mark& mark) { return pixel(picture, mark.at) == mark.colour; });
+    };
+    constexpr Rgba8 kBlue{47, 138, 230, 255}, kWhite{255, 255, 255, 255};
+    constexpr Rgba8 kConfirm{242, 128, 31, 255};
+    // Each panel's button is clicked until the next panel shows: a click may come before the
+    // panel's fade has ended and it takes touches.
+    const auto clickUntil = [&](Point button, std::initializer_list<Mark> next,
+                                std::chrono::seconds interval = std::chrono::seconds(5)) {
+        for (int attempt = 0; attempt < 30 / interval.count(); ++attempt) {
+            click(button);
+            if (Program::eventually([&] { return shows(next); }, interval)) return true;
+        }
+        return false;
+    };
+
+    // The logo and the intro give way to a click; then the main menu shows its play button. The
+    // clicks go where the menu has no button, and so may come often.
+    const std::initializer_list<Mark> menu{{{80, 216}, kWhite}, {{200, 220}, kBlue}};
+    ASSERT_TRUE(clickUntil({300, 380}, menu, std::chrono::seconds(1))) << game_->error();
+    // Play, then arcade, the first track and the first car. The tracks have no button where
+    // arcade was.
+    ASSERT_TRUE(clickUntil({160, 220}, {{{75, 238}, {94, 26, 51, 255}}, {{200, 240}, kBlue}}));
+    ASSERT_TRUE(clickUntil({160, 240}, {{{160, 405}, kConfirm}, {{160, 150}, kBlue}},
+                           std::chrono::seconds(1)));
+    ASSERT_TRUE(clickUntil({160, 405}, {{{160, 405}, kConfirm}, {{80, 216}, {255, 225, 77, 255}}}));
+    // The race scene's opening panel, with its button that starts the race.
+    const Point go{293, 448};
+    ASSERT_TRUE(clickUntil({160, 405}, {{go, {244, 244, 244, 255}}}));
+
+    // The steering arrows are dimmed until a finger holds them.
+    constexpr Point kLeft{35, 440}, kRight{105, 440};
+    constexpr Rgba8 kDim{128, 128, 128, 255};
+    ASSERT_TRUE(clickUntil(go, {{kLeft, kDim}, {kRight, kDim}}));
+    // The player's car keeps to the middle of the screen, as the camera follows it.
+    const engine::Rect car{{150, 228}, {20, 24}}, around{{100, 160}, {120, 160}};
+    const auto look = [&](const engine::Rect& area) {
+        const engine::Image picture = windowPicture();
+        std::vector<Rgba8> pixels;
+        for (float y = area.origin.y; y < area.origin.y + area.size.height; ++y)
+            for (float x = area.origin.x; x < area.origin.x + area.size.width; ++x)
+                pixels.push_back(pixel(picture, {x, y}));
+        return pixels;
+    };
+    const auto changed = [&](const engine::Rect& area, const std::vector<Rgba8>& before) {
+        const std::vector<Rgba8> now = look(area);
+        return std::ranges::count_if(std::views::iota(size_t{0}, now.size()), [&](size_t i) {
+                   return now[i] != before[i];
+               }) > std::ssize(now) / 4;
+    };
+    // The race clock stands at nought through the countdown, and runs once the race does.
+    const engine::Rect clock{{135, 24}, {50, 14}};
+    // Its digits are the only white there: the track beneath is dimmed.
+    const auto digits = [&] {
+        std::vector<bool> white;
+        for (const Rgba8& colour : look(clock)) white.push_back(colour == kWhite);
+        return white;
+    };
+    const std::vector<bool> atNought = digits();
+    const auto limit = std::chrono::seconds(20);
+    ASSERT_TRUE(Program::eventually([&] { return digits() != atNought; }, limit));
+
+    // With the gas held the car drives on (a new player's controls give gas of their own), and the
+    // track runs beneath it.
+    const auto key = [&](const char* action, const char* name) {
+        xdotool(fmt::format("{} {}", action, name));
+    };
+    key("keydown", "Up");
+    const std::vector<Rgba8> atTheStart = look(around);
+    EXPECT_TRUE(Program::eventually([&] { return changed(around, atTheStart); }, limit));
+    const std::vector<Rgba8> straight = look(car);
+    // Each arrow key holds its arrow and turns the car away from straight on.
+    key("keydown", "Left");
+    EXPECT_TRUE(Program::eventually(
+        [&] {
+            return !shows({{kLeft, kDim}}) && changed(car, straight);
+        },
+        limit));
+    const std::vector<Rgba8> turnedLeft = look(car);
+    key("keyup", "Left");
+    EXPECT_TRUE(Program::eventually([&] { return shows({{kLeft, kDim}}); }, limit));
+    key("keydown", "Right");
+    EXPECT_TRUE(Program::eventually(
+        [&] {
+            return !shows({{kRight, kDim}}) && changed(car, turnedLeft);
+        },
+        limit));
+    key("keyup", "Right");
+    EXPECT_TRUE(Program::eventually([&] { return shows({{kRight, kDim}}); }, limit));
+    key("keyup", "Up");
+
+    closeAndEndWell();
 }
 
 }  // namespace
