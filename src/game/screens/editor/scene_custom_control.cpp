@@ -1,0 +1,140 @@
+#include "game/screens/editor/scene_custom_control.h"
+
+#include "frw/core/director.h"
+#include "frw/dsp/screen.h"
+#include "frw/text/manager.h"
+#include "game/data/game_data.h"
+
+using frw::callback::manager;
+
+namespace {
+
+constexpr int kResetCaption = 35;
+constexpr Rgb8 kDraggedTint{255, 0, 0};
+constexpr Rgb8 kUntintedColour{255, 255, 255};
+
+}  // namespace
+
+buttonEditReset::buttonEditReset()
+    : MessageButton("PULSANTE Edit Exit", "Key_Reset", EditMessage::Reset, {.stretched = true}) {
+    addLabel(frw::text::get(kResetCaption), 0.6f, {}, size().width * 4);
+}
+
+SceneCustomControl::~SceneCustomControl() = default;
+
+Ref<frw::core::scene> SceneCustomControl::createit_() {
+    return make<SceneCustomControl>("SceneCustomControl");
+}
+
+void SceneCustomControl::initialize() {
+    registration_ = {"EDITMENU", *this};
+    layer_ = make<frw::res::manager>("LAYER SPRITES");
+    background_ = pictureSprite(
+        "options/Background.png",
+        {.in = layer_.get(), .at = {160, 240}, .priority = kPriorityLow, .stretched = true});
+    exit_ = make<buttonEditExit>();
+    const Size exitSize = exit_->size();
+    exit_->position({exitSize.width * 2 + 5, exitSize.height * 2 + 5});
+    exit_->push(layer_.get());
+    reset_ = make<buttonEditReset>();
+    reset_->push(layer_.get());
+    reset_->position({160, reset_->size().height * 4 + 5});
+
+    scheme_ = gameData().controlScheme;
+    const Look arrow{.stretched = true};
+    left_ = pixelSprite("Arrow_Left_EditVersion", arrow);
+    right_ = pixelSprite("Arrow_Right_EditVersion", arrow);
+    pedal_ = pixelSprite(
+        scheme_ == ControlScheme::Buttons ? "Arrow_Up_EditVersion" : "Arrow_Dw_EditVersion", arrow);
+    push(layer_.get(), 10);
+
+    // A file that is missing, short or damaged gives the standard layout for every scheme.
+    layouts_ = ControlLayouts::load(standardLayout());
+    place(layouts_[scheme_]);
+    for (frw::res::sprite* item : arrows()) item->push(layer_.get());
+}
+
+SceneCustomControl::Position SceneCustomControl::standardLayout() const {
+    return Position::standard(left_->size(), pedal_->size());
+}
+
+void SceneCustomControl::place(const Position& layout) {
+    left_->position(layout.left);
+    right_->position(layout.right);
+    pedal_->position(layout.pedal);
+}
+
+void SceneCustomControl::transitionFinish() {
+    touches_ = {*this,
+                {manager::TouchBegan(), manager::TouchMove(), manager::TouchEnd(),
+                 manager::TouchTap(), manager::TouchSwipeH(), manager::TouchSwipeV()}};
+}
+
+void SceneCustomControl::update(float dt) {
+    layer_->update(dt);
+}
+
+void SceneCustomControl::onCallback(frw::callback::manager* channel) {
+    const Point at = channel->point();
+    if (channel == manager::TouchBegan()) {
+        lastTouch_ = at;
+        draggedArrow_ = nullptr;
+        dragged_ = nullptr;
+        Position& layout = layouts_[scheme_];
+        const std::array<Point*, 3> points{&layout.left, &layout.right, &layout.pedal};
+        for (size_t index = 0; index < points.size(); ++index) {
+            frw::res::sprite* candidate = arrows()[index];
+            if (!candidate->touch(at.x, at.y)) continue;
+            draggedArrow_ = candidate;
+            dragged_ = points[index];
+            dragging_ = true;
+            candidate->node().setColor(kDraggedTint);
+            break;
+        }
+    } else if (channel == manager::TouchMove()) {
+        if (!dragging_ || !draggedArrow_) return dropArrow();
+        const Point ratio = frw::dsp::screen::getInstance()->getRatioPosition();
+        const Point moved = draggedArrow_->position() +
+                            Point{(at.x - lastTouch_.x) / ratio.x, (at.y - lastTouch_.y) / ratio.y};
+        lastTouch_ = at;
+        draggedArrow_->position(moved);
+        *dragged_ = moved;
+    } else {
+        dragging_ = false;
+        dropArrow();
+    }
+}
+
+void SceneCustomControl::dropArrow() {
+    if (draggedArrow_) draggedArrow_->node().setColor(kUntintedColour);
+    draggedArrow_ = nullptr;
+}
+
+void SceneCustomControl::onMessage(unsigned id, frw::message::parameters* /*params*/) {
+    switch (EditMessage{id}) {
+        case EditMessage::SaveAndLeave:
+            save();
+            frw::core::director::getInstance()->setNextScene("SceneFakeToMenu");
+            break;
+        case EditMessage::Reset:
+            layouts_[scheme_] = standardLayout();
+            place(layouts_[scheme_]);
+            break;
+        default: break;
+    }
+}
+
+bool SceneCustomControl::save() const {
+    return layouts_.save();
+}
+
+void SceneCustomControl::finalize() {
+    registration_.reset();
+    touches_.reset();
+    dropArrow();
+    for (Owned<frw::res::sprite>* item : {&left_, &right_, &pedal_, &background_}) item->reset();
+    exit_.reset();
+    reset_.reset();
+    if (layer_) layer_->stopAllPaths();
+    layer_.reset();
+}

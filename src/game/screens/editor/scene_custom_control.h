@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string_view>
+
+#include "frw/callback/subscription.h"
+#include "frw/core/scene.h"
+#include "frw/message/listener.h"
+#include "frw/message/registration.h"
+#include "frw/res/owned.h"
+#include "game/race/controls/control_layouts.h"
+#include "game/race/widgets/message_button.h"
+
+/// To the controls editor.
+enum class EditMessage : unsigned { SaveAndLeave, Reset };
+
+constexpr std::string_view listenerName(EditMessage) {
+    return "EDITMENU";
+}
+
+class buttonEditExit : public MessageButton {
+public:
+    buttonEditExit()
+        : MessageButton("PULSANTE Edit Exit", "Back", EditMessage::SaveAndLeave,
+                        {.stretched = true}, Sound::Back) {}
+};
+
+class buttonEditReset : public MessageButton {
+public:
+    buttonEditReset();
+};
+
+/// Where the player drags the three buttons of the current button scheme. Leaving saves the
+/// layouts to "controller.bin", which every race reads.
+class SceneCustomControl : public frw::core::scene,
+                           public frw::callback::listener,
+                           public frw::message::listener {
+public:
+    using Position = ControlLayout;
+
+    explicit SceneCustomControl(std::string_view name) : scene(name) {}
+    ~SceneCustomControl() override;
+    static Ref<frw::core::scene> createit_();
+
+    void update(float dt) override;
+    void onCallback(frw::callback::manager* channel) override;
+    void onMessage(unsigned id, frw::message::parameters* params) override;
+    /// False when the file could not be written.
+    bool save() const;
+
+    const Position& layout() { return layouts_[scheme_]; }
+    const frw::res::sprite& arrow(int index) const { return *arrows()[index]; }
+
+protected:
+    void initialize() override;
+    void transitionFinish() override;
+    void finalize() override;
+
+private:
+    std::array<frw::res::sprite*, 3> arrows() const {
+        return {left_.get(), right_.get(), pedal_.get()};
+    }
+    Position standardLayout() const;
+    void place(const Position& layout);
+    void dropArrow();
+
+    ControlLayouts layouts_;
+    Point* dragged_ = nullptr;
+    Owned<frw::res::manager> layer_;
+    Owned<frw::res::sprite> background_;
+    Owned<frw::res::sprite> left_;
+    Owned<frw::res::sprite> right_;
+    Owned<frw::res::sprite> pedal_;
+    frw::res::sprite* draggedArrow_ = nullptr;
+    Point lastTouch_;
+    bool dragging_ = false;
+    ControlScheme scheme_ = ControlScheme::Buttons;
+    Owned<buttonEditExit> exit_;
+    Owned<buttonEditReset> reset_;
+
+    frw::message::Registration registration_;
+    frw::callback::Subscription touches_;
+};

@@ -1,0 +1,201 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "frw/callback/subscription.h"
+#include "frw/core/scene.h"
+#include "frw/game/credits.h"
+#include "frw/game/requestreview.h"
+#include "frw/message/listener.h"
+#include "frw/message/registration.h"
+#include "frw/res/menu_popup.h"
+#include "frw/res/owned.h"
+#include "game/screens/menu/back_button_layer.h"
+#include "game/screens/menu/car_messages.h"
+#include "game/screens/menu/menu_buttons.h"
+#include "game/screens/menu/scene_menu_games.h"
+
+class CarCamera;
+class GameItemsManager;
+class RaceMenu;
+
+/// What the menu shows, and so what the back key and taps do.
+enum class MenuState {
+    Idle,
+    Modes,
+    Main,
+    Options,
+    Tracks,
+    Cars,
+    ExitQuestion,
+    Credits,
+    CreditsClosing,
+    UnlockEntering,
+    UnlockShown,
+    UnlockLeaving,
+    CarLocked,
+    CarNotAllowed,
+    Review,
+};
+
+/// The main menu, over a race that the computer drives: the choice of mode, race and car, the
+/// options, the credits and the way out.
+class SceneMenu : public frw::core::scene,
+                  public frw::callback::listener,
+                  public frw::message::listener {
+public:
+    explicit SceneMenu(std::string_view name);
+    ~SceneMenu() override;
+    static Ref<frw::core::scene> createit_();
+
+    void update(float dt) override;
+    void onCallback(frw::callback::manager* channel) override;
+    void onMessage(unsigned id, frw::message::parameters* params) override;
+
+    MenuState state() const { return state_; }
+
+    // The main menu.
+    void showMainMenu();
+    void hideMainMenu(bool atOnce);
+    void showMenuGames();
+    void hideMenuGames();
+    void showOptionsMenu();
+    void hideOptionsMenu();
+    void showCredits();
+    void hideCredits();
+
+    // The race and car choices.
+    void showTracksMenu(bool atOnce);
+    void hideTracksMenu();
+    void menuTrackSetTrackInfo(int index);
+    void showCarsMenu();
+    void hideCarsMenu();
+    void menuCarsSetCarInfo(int index);
+    void errorCarsMenu(int goldsNeeded);
+    void notAvailableCarsMenu();
+    void showLock(bool shown);
+    void cupShowedAfterRace();
+    void checkUnlock();
+    void showUnlock(int car);
+
+    /// (Screen height - 1.5 screen width) / 4, in pixels: the band that pads a tall screen.
+    static inline float blackBand = 0;
+    /// Moves the race and car panels down on a tall screen.
+    static inline float track_cars_menu_delta = 20;
+
+protected:
+    void initialize() override;
+    void transitionFinish() override;
+    void finalize() override;
+
+private:
+    struct TrackPanel;
+    struct CarPanel;
+
+    void startBackgroundRace();
+    void buildMainMenu();
+    void buildExitQuestion();
+    void buildOptions();
+    void buildTracksMenu();
+    void buildCarsMenu();
+    void buildLock();
+    void buildReview();
+
+    void mainMenuShowed();
+    void optionsShowed();
+    void creditsHidden();
+    void showWithAnimation();
+    void showReview();
+    void menuTrackShowed();
+    void menuCarsShowed();
+    void unlockMessageShowed();
+    void unlockMessageHidden();
+
+    void showTracksMenuArcade(bool atOnce) { showTracksMenuOfMode(atOnce, false); }
+    void showTracksMenuTimeAttack(bool atOnce) { showTracksMenuOfMode(atOnce, true); }
+    void showTracksMenuOfMode(bool atOnce, bool timeAttack);
+    void playTrack();
+    void playCar();
+    void moveCar(int step);
+    void changeScheme(int step);
+    void showScheme();
+    void rankArrived(int rank);
+    void firstPlaceArrived(float milliseconds, const std::string& holder);
+    void askFirstPlace() const;
+    void startRace(frw::res::menuPopup& panel);
+
+    void updateTracksMenu(float dt);
+    void updateCarsMenu();
+    void updateCarMessage();
+    void countScore();
+    void showTotalScore();
+    std::vector<frw::res::button*> trackButtons() const;
+    std::vector<frw::res::button*> carButtons() const;
+    void enableAll(const std::vector<frw::res::button*>& buttons, bool on);
+
+    MenuState state_ = MenuState::Idle;
+    MenuState savedState_ = MenuState::Idle;
+    bool returnedFromRace_ = false;
+    bool transitionFinished_ = false;
+    bool entryDone_ = false;
+    float entryClock_ = 0;
+    float trackCupDelay_ = 0;
+    int scoreFrames_ = 0;
+
+    // The race behind the menu, which the menu does without when its track cannot be read.
+    Owned<frw::res::manager> raceSprites_;
+    Owned<frw::res::manager> raceDisplay_;
+    Ref<RaceMenu> race_;
+    Ref<GameItemsManager> items_;
+    std::unique_ptr<CarCamera> camera_;
+
+    Owned<frw::res::menuPopup> mainMenu_;
+    Owned<frw::res::sprite> title_;
+    Owned<buttonPlay> play_;
+    Owned<buttonLeaderboard> leaderboard_;
+    Owned<buttonAchievements> achievements_;
+    Owned<buttonOptions> options_;
+    Owned<buttonCredits> credits_;
+    Owned<buttonFacebook> facebook_;
+    Owned<buttonBack> back_;
+    Owned<buttonMoreGames> moreGames_;
+
+    Owned<SceneMenuGames> modes_;
+
+    Owned<frw::res::menuPopup> optionsPanel_;
+    Owned<buttonOptionsFacebook> optionsFacebook_;
+    Owned<buttonOptionsWyndmoor> optionsWebSite_;
+    Owned<buttonOptionsTwitter> optionsTwitter_;
+    Owned<buttonOptionsOldTV> optionsOldTV_;
+    Owned<buttonSound> sound_;
+    Owned<buttonOptionsBack> optionsBack_;
+    Owned<buttonOptionsNext> schemeNext_;
+    Owned<buttonOptionsPrev> schemePrev_;
+    Owned<buttonOptionsEdit> edit_;
+    Owned<frw::res::sprite> schemePicture_;
+    Owned<frw::res::font> schemeLabel_;
+    Owned<frw::res::sprite> selected_;
+
+    std::unique_ptr<TrackPanel> tracks_;
+    std::unique_ptr<CarPanel> cars_;
+    Owned<frw::res::font> counter_;
+    Owned<frw::res::quad> lockBackground_;
+    Owned<frw::res::sprite> lock_;
+
+    Owned<frw::res::menuPopup> exitQuestion_;
+    Owned<frw::res::font> exitLabel_;
+    Owned<buttonExitYes> exitYes_;
+    Owned<buttonExitNo> exitNo_;
+
+    Owned<MessageCharacterUnlock> unlockMessage_;
+    Owned<CarMessage> carMessage_;
+    Owned<frw::game::requestreview> review_;
+    Owned<frw::game::credits> creditsRoll_;
+    Owned<frw::res::manager> scanlines_;
+    Owned<frw::res::sprite> scanlinesPicture_;
+    Owned<BackButtonLayer> backKey_;
+
+    frw::message::Registration registration_;
+    frw::callback::Subscription channels_;
+};

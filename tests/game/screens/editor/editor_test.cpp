@@ -1,0 +1,138 @@
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "game/screens/editor/scene_custom_control.h"
+#include "game/screens/editor/scene_test_touch.h"
+#include "game/screens/screens_test.h"
+
+namespace {
+
+constexpr size_t kFileSize = 1344;
+constexpr size_t kLayoutSize = 84;
+constexpr size_t kPointSize = 28;
+
+/// The layouts as "controller.bin" keeps them: 20 bytes unused, then x and y, for each point.
+std::string layoutFile(const std::vector<ControlLayout>& layouts) {
+    std::string bytes(kFileSize, '\0');
+    for (size_t index = 0; index < 16; ++index) {
+        const ControlLayout& layout = layouts[std::min(index, layouts.size() - 1)];
+        const Point points[] = {layout.left, layout.right, layout.pedal};
+        for (size_t point = 0; point < 3; ++point) {
+            char* at = bytes.data() + index * kLayoutSize + point * kPointSize + 20;
+            std::memcpy(at, &points[point].x, 4);
+            std::memcpy(at + 4, &points[point].y, 4);
+        }
+    }
+    return bytes;
+}
+
+Point pointIn(const std::string& file, int layout, int point) {
+    Point read;
+    const char* at = file.data() + layout * kLayoutSize + point * kPointSize + 20;
+    std::memcpy(&read.x, at, 4);
+    std::memcpy(&read.y, at + 4, 4);
+    return read;
+}
+
+class Editor : public test::ScreensTest {
+protected:
+    explicit Editor(Size surface = {640, 960}) : ScreensTest(surface) {}
+
+    void open() {
+        enter("SceneCustomControl");
+        stepSeconds(0.5f);
+    }
+    SceneCustomControl& editor() { return static_cast<SceneCustomControl&>(running()); }
+    ControlLayout shown() {
+        return {editor().arrow(0).position(), editor().arrow(1).position(),
+                editor().arrow(2).position()};
+    }
+    ControlLayout standard() {
+        return ControlLayout::standard(editor().arrow(0).size(), editor().arrow(2).size());
+    }
+    void leave() {
+        press<buttonEditExit>(0);
+        ASSERT_TRUE(stepUntilScene("SceneFakeToMenu"));
+        stepSeconds(1.2f);  // the fade out of the editor
+    }
+};
+
+TEST_F(Editor, AFirstUseShowsAndSavesTheStandardLayout) {
+    open();
+    const ControlLayout standard = this->standard();
+    EXPECT_EQ(shown(), standard);
+    EXPECT_GT(standard.left.x, 0);
+    leave();
+    const std::string file = writtenFile("controller.bin");
+    ASSERT_EQ(file.size(), kFileSize);
+    for (int layout = 0; layout < 16; ++layout)
+        EXPECT_EQ(pointIn(file, layout, 1), standard.right) << layout;
+}
+
+TEST_F(Editor, AShortOrDamagedFileGivesTheStandardLayout) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const ControlLayout damaged{{nan, 1}, {2, 3}, {4, 5}};
+    for (const std::string& bytes :
+         {std::string(100, '\x7f'), layoutFile({damaged}), std::string(kFileSize - 1, '\0')}) {
+        writeFile("controller.bin", bytes);
+        open();
+        EXPECT_EQ(shown(), standard()) << bytes.size();
+        enter("First");
+    }
+}
+
+class EditorOnASmallScreen : public Editor {
+protected:
+    EditorOnASmallScreen() : Editor({480, 720}) {}
+};
+
+TEST_F(EditorOnASmallScreen, ADragMovesByDesignUnitsAndResetTouchesOneSchemeOnly) {
+    const ControlLayout kept{{40, 400}, {90, 400}, {280, 400}};
+    writeFile("controller.bin", layoutFile({kept}));
+    data().controlScheme = ControlScheme::ButtonsAutoGas;
+    open();
+    ASSERT_EQ(shown(), kept);
+
+    // The position ratio is 1.5 here.
+    const Point from = toView(kept.right);
+    touchDown(from);
+    step();
+    touchMove(from + Point{15, -10});
+    step();
+    touchMove(from + Point{30, -20});
+    step();
+    touchUp(from + Point{30, -20});
+    step();
+    const Point moved = editor().arrow(1).position();
+    EXPECT_NEAR(moved.x, 110, 0.01);
+    EXPECT_NEAR(moved.y, 400 - 13.333f, 0.01);
+    EXPECT_EQ(editor().arrow(0).position(), kept.left);
+    leave();
+    std::string file = writtenFile("controller.bin");
+    EXPECT_EQ(pointIn(file, 1, 1), moved);
+    EXPECT_EQ(pointIn(file, 0, 1), kept.right);
+
+    // A touch away from the arrows drags nothing; a reset puts back the standard layout.
+    open();
+    tap({160, 240});
+    EXPECT_EQ(editor().arrow(1).position(), moved);
+    press<buttonEditReset>(0.3f);
+    const ControlLayout standard = this->standard();
+    EXPECT_EQ(shown(), standard);
+    leave();
+    file = writtenFile("controller.bin");
+    EXPECT_EQ(pointIn(file, 1, 0), standard.left);
+    EXPECT_EQ(pointIn(file, 0, 0), kept.left);
+}
+
+TEST_F(Editor, TheTouchTestRunsWithoutACar) {
+    enter("SceneTestTouch");
+    ASSERT_NE(SceneTestTouch::player(), nullptr);
+    EXPECT_EQ(SceneTestTouch::player()->car(), nullptr);
+    stepSeconds(1);
+    enter("First");
+    EXPECT_EQ(SceneTestTouch::player(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "frw/callback/manager.h"
+#include "frw/game/achievements.h"
+#include "game/screens/menu/menu_panels.h"
+#include "game/screens/menu/scene_menu.h"
+#include "game/screens/screens_test.h"
+
+void PrintTo(MenuState state, std::ostream* out) {
+    *out << "state " << static_cast<int>(state);
+}
+
+namespace {
+
+/// The menu as the game shows it, once its entry has played.
+class Menu : public test::ScreensTest {
+protected:
+    explicit Menu(Size surface = {640, 960}) : ScreensTest(surface) {}
+
+    void open(void* data = nullptr) {
+        enter("SceneMenu", data);
+        stepSeconds(2.5f);
+    }
+    SceneMenu& menu() { return static_cast<SceneMenu&>(running()); }
+    MenuState state() { return menu().state(); }
+
+    /// From the main menu to arcade mode's race list.
+    void toTracks() {
+        press<buttonPlay>();
+        ASSERT_EQ(state(), MenuState::Modes);
+        press<ButtonArcade>();
+        ASSERT_EQ(state(), MenuState::Tracks);
+    }
+    void toCars() {
+        toTracks();
+        press<buttonTrackPlay>();
+        ASSERT_EQ(state(), MenuState::Cars);
+    }
+    /// Where no panel has a button.
+    void tapAnywhere() {
+        tap({300, 150});
+        step();
+    }
+    /// Gold cups in the first races.
+    void winGolds(int count) {
+        for (int race = 0; race < count; ++race) data().raceInfos[race].bestCup = RaceCup::Gold;
+        data().save();
+    }
+};
+
+TEST_F(Menu, ModeRaceAndCarLeadToTheRace) {
+    open();
+    EXPECT_EQ(host_.callsTo("SocialSystem_LeaderboardRequestRank").size(), 1u);
+    toCars();
+    press<buttonCarsNext>();
+    EXPECT_EQ(data().currentCar, 1);
+    press<buttonCarsPlay>(0);
+    EXPECT_EQ(state(), MenuState::Idle);
+    EXPECT_TRUE(stepUntilScene("SceneFakeToGame"));
+    stepSeconds(1.5f);  // the menu fades out, and is let go
+    EXPECT_EQ(data().lastCar, 1);
+    EXPECT_EQ(writtenFile("arcade.bin"), std::string("\0\0\0\0", 4));
+}
+
+TEST_F(Menu, ACursorFileIsHeldWithinTheModesRaceList) {
+    const int32_t farOff = 999;
+    writeFile("arcade.bin", std::string(reinterpret_cast<const char*>(&farOff), 4));
+    open();
+    toTracks();
+    const int last = static_cast<int>(data().tracks.size()) - 1;
+    ASSERT_GT(last, 0);
+    EXPECT_EQ(static_cast<int>(data().trackCursors & 0xff), last);
+    EXPECT_EQ(pressable<buttonTrackNext>(), nullptr);
+    press<buttonTrackPrev>();
+    EXPECT_EQ(data().raceIndex(), last - 1);
+}
+
+TEST_F(Menu, TheFirstEntryAfterInstallingShowsNoInterstitial) {
+    open();
+    EXPECT_TRUE(host_.callsTo("System_ChartboostShowInterestitial").empty());
+    EXPECT_EQ(writtenFile("chartboost.bin"), std::string("\1\0\0\0", 4));
+    enter("First");
+    open();
+    EXPECT_EQ(host_.callsTo("System_ChartboostShowInterestitial").size(), 1u);
+}
+
+TEST_F(Menu, EveryFourthShowingOfTheMainMenuAsksForARating) {
+    open();
+    for (int showing = 2; showing <= 4; ++showing) {
+        EXPECT_NE(state(), MenuState::Review) << showing;
+        press<buttonOptions>();
+        press<buttonOptionsBack>();
+    }
+    ASSERT_EQ(state(), MenuState::Review);
+    EXPECT_EQ(pressable<buttonPlay>(), nullptr);
+    press<requestreviewButtonYES>();
+    EXPECT_EQ(state(), MenuState::Main);
+    EXPECT_EQ(host_.callsTo("OpenUrl").size(), 1u);
+    EXPECT_EQ(writtenFile("reviewdone"), std::string("\4\0\0\0", 4));
+}
+
+TEST_F(Menu, BackStepsReturnThroughThePanels) {
+    open();
+    toCars();
+    press<buttonCarsBack>();
+    EXPECT_EQ(state(), MenuState::Tracks);
+    press<buttonTrackBack>();
+    EXPECT_EQ(state(), MenuState::Modes);
+    press<buttonBackGames>();
+    EXPECT_EQ(state(), MenuState::Main);
+}
+
+TEST_F(Menu, TheMenuRunsWithoutItsBackgroundRace) {
+    // No track can be read: the menu shows all the same, and still leads to a race.
+    for (int track = 1; track <= 9; ++track)
+        for (const char* side : {"", "i"})
+            std::remove((directory_.path() / "package" / "common" /
+                         fmt::format("track{:02d}{}.vxpath", track, side))
+                            .c_str());
+    open();
+    toCars();
+    press<buttonCarsPlay>();
+    EXPECT_TRUE(stepUntilScene("SceneFakeToGame"));
+}
+
+TEST_F(Menu, ALockedCarRefusesWithASoundAndItsReason) {
+    data().lastCar = 3;  // needs a gold cup
+    data().save();
+    open();
+    toCars();
+    press<buttonCarsPlay>(0.3f);
+    EXPECT_TRUE(isPlaying(Sound::DriverLocked));
+    EXPECT_EQ(state(), MenuState::CarLocked);
+    EXPECT_EQ(pressable<buttonCarsPlay>(), nullptr);
+    // The first tap falls in its opening fade, and does nothing; the next one closes it.
+    tapAnywhere();
+    stepSeconds(1);
+    EXPECT_EQ(state(), MenuState::CarLocked);
+    tapAnywhere();
+    stepSeconds(1);
+    EXPECT_EQ(state(), MenuState::Cars);
+    EXPECT_NE(pressable<buttonCarsPlay>(), nullptr);
+    EXPECT_EQ(runningName(), "SceneMenu");
+}
+
+TEST_F(Menu, ACarThatTheRaceBarsIsRefusedButStartsInTimeAttack) {
+    winGolds(20);
+    data().lastCar = 9;  // car 10, too strong for the first race
+    data().save();
+    open();
+    toCars();
+    press<buttonCarsPlay>(0.3f);
+    EXPECT_TRUE(isPlaying(Sound::DriverLocked));
+    EXPECT_EQ(state(), MenuState::CarNotAllowed);
+    tapAnywhere();
+    stepSeconds(1.5f);
+    EXPECT_EQ(state(), MenuState::Cars);
+
+    press<buttonCarsBack>();
+    press<buttonTrackBack>();
+    press<ButtonAttack>();
+    ASSERT_EQ(state(), MenuState::Tracks);
+    press<buttonTrackPlay>();
+    press<buttonCarsPlay>();
+    EXPECT_TRUE(stepUntilScene("SceneFakeToGame"));
+}
+
+TEST_F(Menu, ANewGoldCupZoomsInAndUnlocksACar) {
+    winGolds(1);
+    data().raceInfos[0].improved = data().raceInfos[0].firstGold = true;
+    data().raceInfos[0].rewardPending = true;
+    data().pendingScore = 50'000;
+    data().save();
+    int race = 0;
+    enter("SceneMenu", &race);
+    // The cup zooms in for 0.75 s, then the buttons rest for a second.
+    stepSeconds(1);
+    EXPECT_EQ(state(), MenuState::Tracks);
+    EXPECT_EQ(pressable<buttonTrackPlay>(), nullptr);
+    stepSeconds(1);
+    // Sunny needs one gold cup.
+    EXPECT_EQ(state(), MenuState::UnlockEntering);
+    EXPECT_EQ(data().goldCount, 1);
+    EXPECT_TRUE(isPlaying(Sound::DriverUnlocked));
+    EXPECT_TRUE(data().carUnlockShown[3]);
+    stepSeconds(0.4f);
+    EXPECT_EQ(state(), MenuState::UnlockShown);
+    tapAnywhere();  // the padlock is still flying
+    EXPECT_EQ(state(), MenuState::UnlockShown);
+    stepSeconds(0.5f);
+    tapAnywhere();
+    EXPECT_EQ(state(), MenuState::UnlockLeaving);
+    stepSeconds(0.6f);
+    EXPECT_EQ(state(), MenuState::Tracks);
+    EXPECT_NE(pressable<buttonTrackPlay>(), nullptr);
+    // The points have been counted into the total, and saved.
+    stepSeconds(5);
+    EXPECT_EQ(data().pendingScore, 0);
+    EXPECT_EQ(data().totalScore, 50'000);
+}
+
+TEST_F(Menu, TheTotalIsCountedUpInShrinkingSteps) {
+    data().pendingScore = 12'345;
+    data().save();
+    int race = 0;
+    open(&race);
+    ASSERT_EQ(state(), MenuState::Tracks);
+    // It was counting during the opening already; at most 15 steps of two frames are left.
+    stepSeconds(1);
+    EXPECT_EQ(data().pendingScore, 0);
+    EXPECT_EQ(data().totalScore, 12'345);
+    EXPECT_EQ(host_.callsTo("SocialSystem_LeaderboardReportScore").size(), 1u);
+    for (const auto& [score, text] :
+         {std::pair{12'345, "012.345"}, {1'234'567, "1.234.567"}, {0, "000.000"}})
+        EXPECT_EQ(scoreText(score), text);
+}
+
+TEST_F(Menu, OptionsChangeTheSchemeAndAreSavedOnTheWayBack) {
+    open();
+    press<buttonOptions>();
+    ASSERT_EQ(state(), MenuState::Options);
+    EXPECT_NE(pressable<buttonOptionsEdit>(), nullptr);
+    press<buttonOptionsNext>();
+    EXPECT_EQ(data().controlScheme, ControlScheme::Joystick);
+    EXPECT_EQ(pressable<buttonOptionsEdit>(), nullptr);
+    for (int times = 0; times < 3; ++times) press<buttonOptionsPrev>(0.2f);
+    EXPECT_EQ(data().controlScheme, ControlScheme::Tilt);
+    press<buttonOptionsNext>();
+    EXPECT_EQ(data().controlScheme, ControlScheme::Buttons);
+    EXPECT_NE(pressable<buttonOptionsEdit>(), nullptr);
+    press<buttonOptionsBack>();
+    EXPECT_EQ(state(), MenuState::Main);
+    GameData::finalize();
+    GameData::initialize();
+    EXPECT_EQ(data().controlScheme, ControlScheme::Buttons);
+}
+
+TEST_F(Menu, TheEditButtonLeadsToTheEditor) {
+    open();
+    press<buttonOptions>();
+    press<buttonOptionsEdit>(0);
+    EXPECT_TRUE(stepUntilScene("SceneFakeToButtonsEdit"));
+}
+
+TEST_F(Menu, CreditsRollUntilATap) {
+    open();
+    press<buttonCredits>();
+    EXPECT_EQ(state(), MenuState::Credits);
+    tapAnywhere();
+    EXPECT_EQ(state(), MenuState::CreditsClosing);
+    stepSeconds(1.5f);
+    // Back in the state before, which on the first showing of the main menu is the idle one.
+    EXPECT_EQ(state(), MenuState::Idle);
+    EXPECT_NE(pressable<buttonPlay>(), nullptr);
+}
+
+TEST_F(Menu, TheBackKeyFollowsTheState) {
+    open();
+    engine().backKey();
+    stepSeconds(1.5f);
+    EXPECT_EQ(state(), MenuState::ExitQuestion);
+    engine().backKey();  // does nothing in the question
+    stepSeconds(0.5f);
+    EXPECT_EQ(state(), MenuState::ExitQuestion);
+    press<buttonExitNo>();
+    EXPECT_EQ(state(), MenuState::Main);
+    toCars();
+    engine().backKey();
+    stepSeconds(1.5f);
+    EXPECT_EQ(state(), MenuState::Tracks);
+}
+
+TEST_F(Menu, TheRankIconComparesWithTheRankBefore) {
+    open();
+    const auto rank = [](int value) {
+        frw::callback::manager::SocialLeaderboardRequestRank()->ints[0] = value;
+        frw::callback::manager::SocialLeaderboardRequestRank()->run();
+    };
+    writeFile("rank.bin", std::string("\3\0\0\0", 4));
+    rank(1);
+    EXPECT_EQ(writtenFile("rank.bin"), std::string("\1\0\0\0", 4));
+    rank(0);  // ignored
+    EXPECT_EQ(writtenFile("rank.bin"), std::string("\1\0\0\0", 4));
+    rank(10000);
+    int stored = 0;
+    std::memcpy(&stored, writtenFile("rank.bin").data(), 4);
+    EXPECT_EQ(stored, 10000);
+}
+
+}  // namespace
