@@ -34,7 +34,7 @@ protected:
     static constexpr Size kTablet{768, 1024};
 };
 
-TEST_F(StartUpScenes, RunFromTheLogoToTheMenusBlackScreenOnAFirstRun) {
+TEST_F(StartUpScenes, RunFromTheLogoToTheMenuOnAFirstRun) {
     launch();
     ASSERT_EQ(scene(), "SceneLogo");
     EXPECT_TRUE(inWritableDirectory("logo.bin"));
@@ -65,11 +65,12 @@ TEST_F(StartUpScenes, RunFromTheLogoToTheMenusBlackScreenOnAFirstRun) {
     EXPECT_TRUE(inWritableDirectory("intro"));
     EXPECT_FALSE(frw::snd::manager::getInstance()->isPlay(soundId(Sound::IntroMusic)));
 
-    // The menu is asked for once: its black screen stays the same scene.
-    const frw::core::scene* black = runningScene();
+    // The menu is asked for once: the black screen leads to it, and it stays.
+    EXPECT_TRUE(secondsUntil("SceneMenu", 5));
+    const frw::core::scene* menu = runningScene();
     step(90);
-    EXPECT_EQ(runningScene(), black);
-    EXPECT_EQ(scene(), "SceneFakeToMenu");
+    EXPECT_EQ(runningScene(), menu);
+    EXPECT_EQ(scene(), "SceneMenu");
 }
 
 TEST_F(StartUpScenes, LetAReturningPlayerSkipTheLogoAndTheIntro) {
