@@ -145,8 +145,13 @@ void Autopilot::act(const Player& player, const Wish& wish) {
     };
     const GameData& data = gameData();
     if (steersByButtons(scheme)) {
-        hold(kLeft, wish.steer < 0 ? centreOf(player.leftButton()) : std::nullopt);
-        hold(kRight, wish.steer > 0 ? centreOf(player.rightButton()) : std::nullopt);
+        // A button turns at full lock, so a gentle turn holds it on some frames only; held
+        // throughout, the late look makes the car weave from side to side.
+        steerPulse_ = wish.steer == 0 ? 0 : steerPulse_ + std::abs(wish.steer);
+        const bool pressed = steerPulse_ >= 1;
+        if (pressed) steerPulse_ -= 1;
+        hold(kLeft, pressed && wish.steer < 0 ? centreOf(player.leftButton()) : std::nullopt);
+        hold(kRight, pressed && wish.steer > 0 ? centreOf(player.rightButton()) : std::nullopt);
     } else if (steersByJoystick(scheme)) {
         if (!joystickCentre_) joystickCentre_ = centreOf(player.joystick());
         // The stick comes to where the finger lands, so the finger lands on it first and moves

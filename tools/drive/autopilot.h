@@ -68,6 +68,8 @@ private:
     std::map<int, engine::Point> fingers_;
     std::optional<engine::Point> joystickCentre_;
     bool tilting_ = false;
+    /// Turns owed to the steering buttons; a press pays one.
+    float steerPulse_ = 0;
 };
 
 }  // namespace drive
