@@ -28,7 +28,7 @@ constexpr float kFullLock = 45;
 constexpr float kSharpTurn = 65;
 constexpr float kCornerSpeed = 2;
 /// How far ahead on the line to aim: a base and a share of the speed, in world units.
-constexpr float kLookAhead = 40;
+constexpr float kLookAhead = 60;
 constexpr float kLookAheadPerSpeed = 15;
 /// A cone or a chicken is worth a detour within this distance and this angle of the heading.
 constexpr float kItemReach = 160;
@@ -114,7 +114,11 @@ std::optional<Point> Autopilot::itemAhead(const Sight& sight,
 }
 
 Point Autopilot::target(const Race& race, const Sight& sight) {
-    if (const GameItemsManager* items = race.items())
+    // Only the races that score them are worth a detour for a cone or a chicken: elsewhere it
+    // costs the lead.
+    const RaceType type = gameData().currentRace().type;
+    if (const GameItemsManager* items = race.items();
+        items && (type == RaceType::Precision || type == RaceType::Chicken))
         if (const std::optional<Point> item = itemAhead(sight, items->bonuses())) return *item;
 
     if (!line_) {
