@@ -202,6 +202,7 @@ void Autopilot::stop() {
     for (const auto& [finger, at] : std::exchange(fingers_, {}))
         session_.touch(engine::TouchPhase::Ended, finger, at);
     joystickCentre_.reset();
+    steerPulse_ = 0;
     if (std::exchange(tilting_, false)) session_.tilt(0);
 }
 
