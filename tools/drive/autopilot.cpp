@@ -28,7 +28,7 @@ constexpr float kFullLock = 45;
 constexpr float kSharpTurn = 65;
 constexpr float kCornerSpeed = 2;
 /// How far ahead on the line to aim: a base and a share of the speed, in world units.
-constexpr float kLookAhead = 40;
+constexpr float kLookAhead = 60;
 constexpr float kLookAheadPerSpeed = 15;
 /// A cone or a chicken is worth a detour within this distance and this angle of the heading.
 constexpr float kItemReach = 160;
@@ -114,7 +114,11 @@ std::optional<Point> Autopilot::itemAhead(const Sight& sight,
 }
 
 Point Autopilot::target(const Race& race, const Sight& sight) {
-    if (const GameItemsManager* items = race.items())
+    // Only the races that score them are worth a detour for a cone or a chicken: elsewhere it
+    // costs the lead.
+    const RaceType type = gameData().currentRace().type;
+    if (const GameItemsManager* items = race.items();
+        items && (type == RaceType::Precision || type == RaceType::Chicken))
         if (const std::optional<Point> item = itemAhead(sight, items->bonuses())) return *item;
 
     if (!line_) {
@@ -145,8 +149,13 @@ void Autopilot::act(const Player& player, const Wish& wish) {
     };
     const GameData& data = gameData();
     if (steersByButtons(scheme)) {
-        hold(kLeft, wish.steer < 0 ? centreOf(player.leftButton()) : std::nullopt);
-        hold(kRight, wish.steer > 0 ? centreOf(player.rightButton()) : std::nullopt);
+        // A button turns at full lock, so a gentle turn holds it on some frames only; held
+        // throughout, the late look makes the car weave from side to side.
+        steerPulse_ = wish.steer == 0 ? 0 : steerPulse_ + std::abs(wish.steer);
+        const bool pressed = steerPulse_ >= 1;
+        if (pressed) steerPulse_ -= 1;
+        hold(kLeft, pressed && wish.steer < 0 ? centreOf(player.leftButton()) : std::nullopt);
+        hold(kRight, pressed && wish.steer > 0 ? centreOf(player.rightButton()) : std::nullopt);
     } else if (steersByJoystick(scheme)) {
         if (!joystickCentre_) joystickCentre_ = centreOf(player.joystick());
         // The stick comes to where the finger lands, so the finger lands on it first and moves
@@ -193,6 +202,7 @@ void Autopilot::stop() {
     for (const auto& [finger, at] : std::exchange(fingers_, {}))
         session_.touch(engine::TouchPhase::Ended, finger, at);
     joystickCentre_.reset();
+    steerPulse_ = 0;
     if (std::exchange(tilting_, false)) session_.tilt(0);
 }
 

@@ -20,7 +20,7 @@ class Session;
 
 /// Drives the player's car as a player would: it looks at the car, and 200 ms later works the
 /// on-screen controls of the player's scheme, or tilts the phone. It follows the racing line, and
-/// leaves it for a cone or a chicken close ahead.
+/// in a precision or a chicken race leaves it for a cone or a chicken close ahead.
 class Autopilot {
 public:
     /// What it sees of the car, and what it wants of it.
@@ -68,6 +68,8 @@ private:
     std::map<int, engine::Point> fingers_;
     std::optional<engine::Point> joystickCentre_;
     bool tilting_ = false;
+    /// Turns owed to the steering buttons; a press pays one.
+    float steerPulse_ = 0;
 };
 
 }  // namespace drive

@@ -7,7 +7,9 @@ namespace drive {
 namespace {
 
 void collect(const engine::Node& node, std::vector<ShownButton>& found) {
-    if (!node.isVisible()) return;
+    // Its own flag: a popup counts itself hidden as soon as one of its elements is, yet it still
+    // draws the others.
+    if (!node.engine::Node::isVisible()) return;
     if (const auto* button = dynamic_cast<const frw::res::button*>(&node)) {
         const engine::SpriteFrame* frame = button->getDisplayFrame();
         found.push_back({.frame = frame ? frame->getName() : std::string(),
