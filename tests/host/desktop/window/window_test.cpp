@@ -227,7 +227,7 @@ TEST_F(DesktopWindow, PlaysFromTheMenusToARaceAndDrivesByTheKeys) {
             marks, [&](const Mark& mark) { return pixel(picture, mark.at) == mark.colour; });
     };
     constexpr Rgba8 kBlue{47, 138, 230, 255}, kWhite{255, 255, 255, 255};
-    constexpr Rgba8 kConfirm{242, 128, 31, 255};
+    constexpr Rgba8 kConfirm{242, 128, 31, 255}, kRed{226, 59, 59, 255}, kPanel{43, 38, 64, 255};
     // Each panel's button is clicked until the next panel shows: a click may come before the
     // panel's fade has ended and it takes touches.
     const auto clickUntil = [&](Point button, std::initializer_list<Mark> next,
@@ -245,8 +245,8 @@ TEST_F(DesktopWindow, PlaysFromTheMenusToARaceAndDrivesByTheKeys) {
     ASSERT_TRUE(clickUntil({300, 380}, menu, std::chrono::seconds(1))) << game_->error();
     // Play, then arcade, the first track and the first car. The tracks have no button where
     // arcade was.
-    ASSERT_TRUE(clickUntil({160, 220}, {{{75, 238}, {94, 26, 51, 255}}, {{200, 240}, kBlue}}));
-    ASSERT_TRUE(clickUntil({160, 240}, {{{160, 405}, kConfirm}, {{160, 150}, kBlue}},
+    ASSERT_TRUE(clickUntil({160, 220}, {{{75, 238}, {94, 26, 51, 255}}, {{200, 240}, kRed}}));
+    ASSERT_TRUE(clickUntil({160, 240}, {{{160, 405}, kConfirm}, {{160, 150}, kPanel}},
                            std::chrono::seconds(1)));
     ASSERT_TRUE(clickUntil({160, 405}, {{{160, 405}, kConfirm}, {{80, 216}, {255, 225, 77, 255}}}));
     // The race scene's opening panel, with its button that starts the race.
