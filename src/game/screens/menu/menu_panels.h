@@ -12,10 +12,10 @@
 #include "game/screens/menu/menu_buttons.h"
 #include "game/screens/menu/scene_menu.h"
 
-/// The choice of race within a mode.
-struct SceneMenu::TrackPanel {
-    /// What fades in and out with the panel.
-    std::vector<frw::res::element*> objects() const;
+/// A choice among several, in a popup over its skins, with the keys to take the one shown, to see
+/// the next or the one before, and to go back.
+template <class Play, class Next, class Prev, class Back>
+struct ChoicePanel {
     std::vector<frw::res::button*> buttons() const {
         return {play.get(), next.get(), prev.get(), back.get()};
     }
@@ -23,6 +23,18 @@ struct SceneMenu::TrackPanel {
     Owned<frw::res::menuPopup> popup;
     Owned<frw::res::sprite> underSkin;
     Owned<frw::res::sprite> skin;
+    Owned<Play> play;
+    Owned<Next> next;
+    Owned<Prev> prev;
+    Owned<Back> back;
+};
+
+/// The choice of race within a mode.
+struct SceneMenu::TrackPanel
+    : ChoicePanel<buttonTrackPlay, buttonTrackNext, buttonTrackPrev, buttonTrackBack> {
+    /// What fades in and out with the panel.
+    std::vector<frw::res::element*> objects() const;
+
     Owned<frw::res::sprite> picture;
     Owned<frw::res::sprite> direction;
     Owned<frw::res::sprite> cup;
@@ -34,22 +46,13 @@ struct SceneMenu::TrackPanel {
     Owned<frw::res::font> total;
     Owned<frw::res::font> firstTime;
     Owned<frw::res::font> firstHolder;
-    Owned<buttonTrackPlay> play;
-    Owned<buttonTrackNext> next;
-    Owned<buttonTrackPrev> prev;
-    Owned<buttonTrackBack> back;
 };
 
 /// The choice of car.
-struct SceneMenu::CarPanel {
+struct SceneMenu::CarPanel
+    : ChoicePanel<buttonCarsPlay, buttonCarsNext, buttonCarsPrev, buttonCarsBack> {
     std::vector<frw::res::element*> objects() const;
-    std::vector<frw::res::button*> buttons() const {
-        return {play.get(), next.get(), prev.get(), back.get()};
-    }
 
-    Owned<frw::res::menuPopup> popup;
-    Owned<frw::res::sprite> underSkin;
-    Owned<frw::res::sprite> skin;
     Owned<frw::res::font> name;
     Owned<frw::res::sprite> pilot;
     Owned<frw::res::sprite> car;
@@ -58,10 +61,6 @@ struct SceneMenu::CarPanel {
     Owned<frw::res::sprite> record;
     Owned<frw::res::font> goldCaption;
     Owned<frw::res::font> golds;
-    Owned<buttonCarsPlay> play;
-    Owned<buttonCarsNext> next;
-    Owned<buttonCarsPrev> prev;
-    Owned<buttonCarsBack> back;
 };
 
 /// A call of one of the menu's steps, once the animation that carries it has ended.
