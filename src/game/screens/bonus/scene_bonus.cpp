@@ -21,6 +21,11 @@ constexpr int kSuccessTitle = 10100;
 constexpr int kSuccessLine = 10101;
 constexpr int kFailureTitle = 10102;
 constexpr int kFailureLine = 10103;
+// Drawing depths in the scene, from the back.
+constexpr int kGameDepth = 10;
+constexpr int kResultDepth = 50;
+constexpr int kInfoDepth = 60;
+constexpr int kScanlinesDepth = 100;
 
 template <class Member>
 CallAction call(SceneBonus* scene, Member member) {
@@ -61,7 +66,7 @@ void SceneBonus::initialize() {
     scanlinesPicture_ = pixelSprite("Scanlines.png", {.at = {160, 240}, .stretched = true});
     if (gameData().oldTV) {
         scanlines_->push(scanlinesPicture_.get());
-        push(scanlines_.get(), 100);
+        push(scanlines_.get(), kScanlinesDepth);
     }
 
     // The zone lies anywhere on the bar; the arrow's travel reaches a little past both ends.
@@ -73,7 +78,7 @@ void SceneBonus::initialize() {
     zone_->position({kTravelX, frw::math::random::Range(upper_.y, lower_.y)});
     upper_.y -= 2 * arrowHeight - 6;
     lower_.y += 2 * arrowHeight - 6;
-    push(layer_.get(), 10);
+    push(layer_.get(), kGameDepth);
 
     startSweep();
     setCursor(1);
@@ -90,11 +95,11 @@ void SceneBonus::initialize() {
     taps_ = {*this, {frw::callback::manager::TouchTap()}};
     success_->hideAtOnce();
     failure_->hideAtOnce();
-    push(success_.get(), 50);
-    push(failure_.get(), 50);
+    push(success_.get(), kResultDepth);
+    push(failure_.get(), kResultDepth);
 
     info_ = make<BonusInfo>();
-    push(info_.get(), 60);
+    push(info_.get(), kInfoDepth);
 }
 
 void SceneBonus::transitionFinish() {
