@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kSignature =
     "frw::game::credits::credits(char const*, float, char const*)";
-constexpr float kCentreX = 160;
+constexpr float kCentreX = res::placement::kDesignCentre.x;
 constexpr float kBottom = 480;
 constexpr float kGap = 20;
 constexpr float kLineWidth = 300;
@@ -34,7 +34,7 @@ credits::credits(const char* xmlPath, float itemScale, const char* fontPath)
       fontPath_(fontPath ? fontPath : kDefaultFont) {
     background().centred = true;
     background().ratioPositioning = false;
-    background().position(160, 240);
+    background().position(res::placement::kDesignCentre);
     cursor_ = firstCursor();
     if (xmlPath) read(xmlPath);
     hide(-1);

@@ -53,7 +53,7 @@ void requestreview::build(const char* fontPath, std::string_view text) {
         push(label_.get());
         label_->position(layout.label);
         label_->scale(1);
-        label_->setColor({255, 255, 255});
+        label_->setColor(engine::kWhite);
     }
 }
 

@@ -12,6 +12,12 @@ namespace {
 using Channel = callback::manager;
 
 constexpr float kWeakestSwipe = 15;
+/// The swipe's release x in design units, divided by this, is the inertia that it starts.
+constexpr float kInertiaPerPoint = 10;
+/// Of a swipe's speed in points a millisecond.
+constexpr float kStepPerSpeed = 100;
+/// A frame of coasting moves by a tenth of the step.
+constexpr float kStepsPerMove = 10;
 enum SwipeDirection { Up = 2, Down = 3 };
 
 }  // namespace
@@ -120,11 +126,11 @@ void managerScrollView::onCallback(Channel* channel) {
         enableButtons(true);
     } else if (channel == Channel::TouchSwipeV()) {
         const float ratioY = placement::byRatio({0, 1}).y;
-        inertia_ = channel->floats[0] / ratioY / 10;
+        inertia_ = channel->floats[0] / ratioY / kInertiaPerPoint;
         if (inertia_ < kWeakestSwipe) {
             inertia_ = inertiaStep_ = 0;
         } else if (channel->ints[1] == Up || channel->ints[1] == Down) {
-            const float strength = 100 * channel->floats[3];
+            const float strength = kStepPerSpeed * channel->floats[3];
             inertiaStep_ = channel->ints[1] == Up ? -strength : strength;
         }
     }
@@ -141,7 +147,7 @@ void managerScrollView::startDragging() {
 void managerScrollView::onUpdate(float dt) {
     if (inertia_ <= 0) return;
     inertia_ -= dt * std::abs(inertiaStep_);
-    move(0, inertiaStep_ / 10);
+    move(0, inertiaStep_ / kStepsPerMove);
 }
 
 }  // namespace frw::res

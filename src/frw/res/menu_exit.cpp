@@ -6,6 +6,7 @@ namespace {
 constexpr Point kCaptionAt{160, 140};
 constexpr Point kYesAt{160, 240};
 constexpr Point kNoAt{160, 320};
+constexpr float kCaptionWidth = 320;
 
 }  // namespace
 
@@ -15,7 +16,8 @@ menuExit::menuExit(std::string_view caption, std::string_view fontPath, Ref<butt
     if (captionSprite)
         captionSprite_ = std::move(captionSprite);
     else
-        captionLabel_ = font::create(fontPath, FontAlign::Centre, 320, FontAlignV::Centre);
+        captionLabel_ =
+            font::create(fontPath, FontAlign::Centre, kCaptionWidth, FontAlignV::Centre);
     if (captionLabel_) captionLabel_->text(caption);
 
     for (element* shown :

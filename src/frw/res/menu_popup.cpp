@@ -14,11 +14,10 @@ constexpr float kBackgroundAlpha = 0.8f;
 
 menuPopup::menuPopup(std::string_view name)
     : manager(name), background_(make<quad>(std::string(name) + "_background", engine::kBlack)) {
-    const Size screen = placement::screenPixels();
     background_->alpha(0);
     background_->visible(false);
     background_->ratioPositioning = false;
-    background_->position(screen.width > screen.height ? Point{240, 160} : Point{160, 240});
+    background_->position(placement::stretchedCentre());
     background_->priority(kPriorityLow);
     push(background_.get());
 }

@@ -5,12 +5,13 @@
 #include "engine/device.h"
 #include "frw/dsp/screen.h"
 #include "frw/res/manager.h"
+#include "frw/res/placement.h"
 
 namespace frw::res {
 namespace {
 
 constexpr Size kScreen = dsp::screen::kDesignSize;
-constexpr Point kCentre{kScreen.width / 2, kScreen.height / 2};
+constexpr Point kCentre = placement::kDesignCentre;
 
 /// Reports a broken promise of the caller's, and goes on.
 void check(bool kept, int line) {

@@ -22,6 +22,11 @@ bool isPortrait() {
     return screenPixels().width < screenPixels().height;
 }
 
+Point stretchedCentre() {
+    const Size pixels = screenPixels();
+    return pixels.width > pixels.height ? Point{kDesignCentre.y, kDesignCentre.x} : kDesignCentre;
+}
+
 Point blackBand() {
     return screen::getInstance()->getBlackBand();
 }

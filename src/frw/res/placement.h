@@ -1,13 +1,19 @@
 #pragma once
 
-#include "frw/core/types.h"
+#include "frw/dsp/screen.h"
 
 /// The steps from design units to pixels that the kinds of element share.
 namespace frw::res::placement {
 
+inline constexpr Point kDesignCentre{dsp::screen::kDesignSize.width / 2,
+                                     dsp::screen::kDesignSize.height / 2};
+
 Size screenPixels();
 bool isPortrait();
 Point blackBand();
+/// The middle of the screen for an element placed without the ratio, which sees the design space
+/// turned on its side on a screen wider than tall.
+Point stretchedCentre();
 
 /// By the screen's position ratio, which keeps shapes.
 Point byRatio(Point design);

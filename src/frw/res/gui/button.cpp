@@ -4,6 +4,12 @@
 #include "frw/res/placement.h"
 
 namespace frw::res::gui {
+namespace {
+
+/// Where a button made of a picture waits until its owner places it.
+constexpr Point kParked{-9999, -9999};
+
+}  // namespace
 
 button::button(std::string_view name, engine::SpriteFrame* frame)
     : item(static_cast<Node&>(*this), name, ItemKind::Button) {
@@ -33,7 +39,7 @@ Ref<button> button::create(std::string_view name) {
 
 void button::prepare() {
     setTarget([this](engine::MenuItem& sender) { clickCallback(sender); });
-    position(-9999, -9999);
+    position(kParked);
 }
 
 void button::alpha(float value) {

@@ -5,6 +5,7 @@
 #include "frw/core/error.h"
 #include "frw/core/scene.h"
 #include "frw/res/gui/button.h"
+#include "frw/res/placement.h"
 
 namespace frw::res::gui {
 namespace {
@@ -20,7 +21,7 @@ menuext::menuext(std::string_view name, float backgroundAlpha)
       background_(make<quad>(std::string(name) + "_background", engine::kBlack)),
       backgroundAlpha_(backgroundAlpha) {
     background_->priority(static_cast<int>(kPriorityLow) - 10);
-    background_->position(160, 240);
+    background_->position(placement::kDesignCentre);
     background_->alpha(backgroundAlpha);
     menu::push(background_.get());
 }
