@@ -17,7 +17,6 @@ constexpr float kCentreX = res::placement::kDesignCentre.x;
 constexpr float kBottom = 480;
 constexpr float kGap = 20;
 constexpr float kLineWidth = 300;
-constexpr Rgb8 kWhite{255, 255, 255};
 
 /// Below the bottom of the design space, and lower still on a screen taller than 2:3.
 float firstCursor() {
@@ -55,26 +54,27 @@ void credits::read(std::string_view xmlPath) {
     }
     if (const TiXmlElement* properties = root->FirstChildElement("properties"))
         xml::queryFloat(*properties, "speed", speed_);
-    for (const TiXmlElement* line : xml::children(root, "text")) {
-        int code = -1;
-        line->QueryIntAttribute("code", &code);
-        const Rgb8 colour = xml::colourAttribute(*line).value_or(kWhite);
-        float scale = 1;
-        xml::queryFloat(*line, "scale", scale);
-        if (code >= 0) {
-            addText(text::manager::getInstance()->get(unsigned(code)).c_str(), colour, scale);
-            continue;
-        }
-        // An element with neither a code nor a value has nothing to show, not even a gap.
-        const char* value = line->Attribute("value");
-        if (!value) continue;
-        if (*value == '\0')
-            addSpace();
-        else if (res::manager::getSpriteFrame(value))
-            addSprite(value, colour, scale);
-        else
-            addText(value, colour, scale);
-    }
+    for (const TiXmlElement* line : xml::children(root, "text")) readLine(*line);
+}
+
+void credits::readLine(const TiXmlElement& line) {
+    int code = -1;
+    line.QueryIntAttribute("code", &code);
+    const Rgb8 colour = xml::colourAttribute(line).value_or(engine::kWhite);
+    float scale = 1;
+    xml::queryFloat(line, "scale", scale);
+    if (code >= 0)
+        return addText(text::manager::getInstance()->get(unsigned(code)).c_str(), colour, scale);
+
+    // An element with neither a code nor a value has nothing to show, not even a gap.
+    const char* value = line.Attribute("value");
+    if (!value) return;
+    if (*value == '\0')
+        addSpace();
+    else if (res::manager::getSpriteFrame(value))
+        addSprite(value, colour, scale);
+    else
+        addText(value, colour, scale);
 }
 
 void credits::addText(const char* text, Rgb8 colour, float scale) {

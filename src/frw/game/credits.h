@@ -8,6 +8,8 @@
 #include "frw/res/menu_popup.h"
 #include "frw/res/sprite.h"
 
+class TiXmlElement;
+
 namespace frw::game {
 
 /// One line or picture of the credits. It owns what it shows.
@@ -66,6 +68,8 @@ public:
 
 private:
     void read(std::string_view xmlPath);
+    /// One "text" element.
+    void readLine(const TiXmlElement& line);
 
     bool running_ = false;
     std::vector<std::unique_ptr<creditsItem>> items_;
