@@ -157,7 +157,7 @@ void BaseCar::bonusPoints() {
 }
 
 void BaseCar::crossOil() {
-    items_.emit<fxOil>(tail(), 2 * speedRatio());
+    items_.emit<fxOil>(tail(), splashScale());
     if (speed > kSpinShare * maxSpeed) {
         if (spinTimer != 0) return;
         spinTimer = kSpinTime;
@@ -170,7 +170,7 @@ void BaseCar::crossOil() {
 
 void BaseCar::crossWater() {
     if (speed <= kWaterShare * maxSpeed) return;
-    items_.emit<fxWater>(tail(), 2 * speedRatio());
+    items_.emit<fxWater>(tail(), splashScale());
     if (waterTimer != 0) return;
     waterTimer = kWaterTime;
     playSound(Sound::Water);
