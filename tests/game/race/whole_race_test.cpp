@@ -14,9 +14,11 @@ namespace {
 class WholeRace : public RaceTest {};
 
 TEST_F(WholeRace, TenCarsRaceThreeLapsAndFinishInOrder) {
-    RaceProperties record = gameData().tracks.at(1);  // a plain race of three laps
-    ASSERT_EQ(record.type, RaceType::Race);
-    ASSERT_EQ(record.laps, 3);
+    // The track of the campaign's second race, raced as a plain race of three laps whatever the
+    // race list makes of it.
+    RaceProperties record = gameData().tracks.at(1);
+    record.type = RaceType::Race;
+    record.laps = 3;
     record.cars = {2, 3, 4, 5, 6, 7, 8, 9, 10};
     record.maxmalus = 2;
     RaceStage& race = stage();

@@ -19,9 +19,24 @@ constexpr Point kShadowOffset{-2, 4};
 constexpr float kShadowAlpha = 0.3f;
 constexpr Point kWrongWayPlace{160, 100};
 constexpr float kBrokenShakeInterval = 0.5f;
+/// A car that stands idle shakes every three to six seconds.
+constexpr float kIdleShakeMin = 3;
+constexpr float kIdleShakeSpread = 3;
+/// The invisible car that the menu's camera follows crawls along.
+constexpr float kMenuCarSpeed = 0.3f;
+/// The wheels turn a frame this often at standstill, and this much more often at top speed.
+constexpr float kSlowestWheelFrame = 0.4f;
+constexpr float kWheelFrameGain = 0.3f;
+/// The engine's loudness, and how fast it fades in and out as the car enters and leaves the
+/// screen: a car that has finished dies away slowly.
+constexpr float kPlayerEngineVolume = 0.25f;
+constexpr float kComputerEngineVolume = 0.2f;
+constexpr float kFinishedEngineVolume = 0.1f;
+constexpr float kEngineFadeRate = 10;
+constexpr float kFinishedEngineFadeRate = 1;
 
 float timeToNextIdleShake() {
-    return Random::Float() * 3 + 3;
+    return Random::Float() * kIdleShakeSpread + kIdleShakeMin;
 }
 
 float topSpeed(const CarProperties& car) {
@@ -112,7 +127,7 @@ void BaseCar::enable() {
 void BaseCar::setAsMenuCar() {
     menuCar = true;
     active = false;
-    maxSpeed = 0.3f;
+    maxSpeed = kMenuCarSpeed;
     for (const auto* sprite : {&bodySprite, &bodySpriteAlt, &shadowSprite})
         (*sprite)->visible(false);
 }
@@ -191,7 +206,7 @@ Point BaseCar::nextShakeOffset() {
 void BaseCar::updateNextFrame(float dt) {
     if (menuCar || speed <= 0) return;
     wheelTimer_ += dt;
-    if (wheelTimer_ <= 0.4f - speedRatio() * 0.3f) return;
+    if (wheelTimer_ <= kSlowestWheelFrame - speedRatio() * kWheelFrameGain) return;
     wheelTimer_ = 0;
     const bool showAlt = bodySprite->isVisible();
     bodySprite->visible(!showAlt);
@@ -199,8 +214,11 @@ void BaseCar::updateNextFrame(float dt) {
 }
 
 void BaseCar::updatesound(float dt) {
-    engineSound_.tune(speedRatio(), finished ? 0.1f : aiDriven ? 0.2f : 0.25f);
-    const float fade = finished ? dt : 10 * dt;
+    const float volume = finished   ? kFinishedEngineVolume
+                         : aiDriven ? kComputerEngineVolume
+                                    : kPlayerEngineVolume;
+    engineSound_.tune(speedRatio(), volume);
+    const float fade = (finished ? kFinishedEngineFadeRate : kEngineFadeRate) * dt;
     engineSound_.fadeBy(isBodyOnScreen() ? fade : -fade);
     if (menuCar) engineSound_.stopRunning();
 }

@@ -204,6 +204,8 @@ private:
     bool pedalBrakes() const;
     bool isPlayersCar() const { return !aiDriven && !menuCar; }
     float speedRatio() const { return maxSpeed > 0 ? speed / maxSpeed : 0; }
+    /// The size of a splash or a blast, which grows with the speed.
+    float splashScale() const { return 2 * speedRatio(); }
     /// Whether a running timer has run out in this step.
     static bool runsOut(float& timer, float dt);
 

@@ -77,7 +77,7 @@ void BaseCar::brokenEngine(const Path& path) {
 
     joinLine(path);
     brokenTimer_ = gameData().smokeEngine;
-    items_.emit<fxExplosion>(tail(), 2 * speedRatio());
+    items_.emit<fxExplosion>(tail(), splashScale());
     playSound(Sound::EngineExplosion);
     vibBrokenCarRun();
 }
@@ -97,6 +97,6 @@ void BaseCar::updateEngineBroken(float dt) {
     if (GameGui* display = GameGui::getInstance()) display->showFlag(isInScreen());
     if (runsOut(brokenTimer_, dt)) {
         brokenTimer_ = gameData().smokeEngine;
-        items_.emit<fxExplosionSmoke>(behind(1), 2 * speedRatio());
+        items_.emit<fxExplosionSmoke>(behind(1), splashScale());
     }
 }

@@ -1,14 +1,14 @@
 // BaseCar: what it does when it touches another car or a track item.
 
 #include <algorithm>
-#include <initializer_list>
+#include <optional>
 
-#include "frw/game/achievements.h"
 #include "frw/game/popupmanager.h"
 #include "frw/res/scroll.h"
 #include "frw/text/manager.h"
 #include "frw/time/manager.h"
 #include "game/data/game_data.h"
+#include "game/data/my_achievements.h"
 #include "game/race/car/base_car.h"
 #include "game/race/effects/fx.h"
 #include "game/race/items/cone.h"
@@ -18,16 +18,15 @@
 
 namespace {
 
-/// Rows of the achievement table that each kind of event counts towards.
-constexpr std::initializer_list<int> kNitroRows{9, 10, 11, 12};
-constexpr std::initializer_list<int> kPointsRows{13, 14};
-constexpr std::initializer_list<int> kGripRows{15, 16};
-constexpr std::initializer_list<int> kChickenRows{20, 21, 22};
-constexpr std::initializer_list<int> kConeRows{23, 24};
-
 enum class Caption : unsigned { Nitro = 500, Grip = 501, SuperTyres = 502 };
 
 constexpr int kPointsBonus = 1000;
+/// A floating text starts as a number, which the text replaces at once.
+constexpr int kFloatingNumber = 1000;
+constexpr float kFloatingStartSpeed = 100;
+constexpr float kFloatingRise = 40;
+constexpr float kFloatingScale = 2;
+constexpr float kFloatingFirstStep = 1.0f / 60;
 constexpr int kConePoints = 100;
 constexpr int kChickenPoints = 200;
 constexpr float kMostNitro = 10;
@@ -43,27 +42,23 @@ constexpr float kPulseTime = 0.4f;
 constexpr RgbaF kPulseGrey{0.7f, 0.7f, 0.7f, 0.7f};
 constexpr RgbaF kPulseRed{1, 0, 0, 1};
 
-void count(std::initializer_list<int> rows) {
-    if (auto* store = frw::game::achievements::getInstance())
-        for (const int row : rows) ++store->progress(row);
-}
-
 /// A text that rises from the item and fades.
 void floatText(const Bonus& item, const std::string& text) {
     auto* popups = frw::game::popupmanager::getInstance();
     if (!popups) return;
     const Point at = item.position();
-    auto* popup = popups->addPopupText(kMenuFont, kPointsBonus, at.x, at.y, engine::kWhite, 100);
+    auto* popup = popups->addPopupText(kMenuFont, kFloatingNumber, at.x, at.y, engine::kWhite,
+                                       kFloatingStartSpeed);
     if (!popup) return;
-    popup->speed = 40;
+    popup->speed = kFloatingRise;
     if (frw::res::font* label = popup->label()) {
-        label->scale(2);
+        label->scale(kFloatingScale);
         label->disableBilinearFilter();
         frw::res::scroll::push(label);
         label->position(at);
         label->text(text);
     }
-    popup->update(1.0f / 60);
+    popup->update(kFloatingFirstStep);
 }
 
 std::string caption(Caption id) {
@@ -108,7 +103,7 @@ void BaseCar::bump(const BaseCar& other) {
 
 void BaseCar::takePickup(const Bonus& pickup) {
     struct Effect {
-        std::initializer_list<int> counts;
+        std::optional<Feat> feat;
         std::string text;
         void (BaseCar::*bonus)();
         Sound sound;
@@ -116,17 +111,19 @@ void BaseCar::takePickup(const Bonus& pickup) {
     const Effect effect = [&]() -> Effect {
         switch (pickup.itemType) {
             case ItemType::Nitro:
-                return {kNitroRows, caption(Caption::Nitro), &BaseCar::bonusNitro,
+                return {Feat::NitroPickup, caption(Caption::Nitro), &BaseCar::bonusNitro,
                         Sound::BonusNitro};
             case ItemType::GripTyres:
-                return {kGripRows, caption(Caption::Grip), &BaseCar::bonusTire, Sound::BonusTyre};
+                return {Feat::GripPickup, caption(Caption::Grip), &BaseCar::bonusTire,
+                        Sound::BonusTyre};
             case ItemType::SuperTyres:
-                return {
-                    {}, caption(Caption::SuperTyres), &BaseCar::bonusSuperTire, Sound::BonusTyre};
-            default: return {kPointsRows, "1.000 pts", &BaseCar::bonusPoints, Sound::BonusPoints};
+                return {std::nullopt, caption(Caption::SuperTyres), &BaseCar::bonusSuperTire,
+                        Sound::BonusTyre};
+            default:
+                return {Feat::PointsPickup, "1.000 pts", &BaseCar::bonusPoints, Sound::BonusPoints};
         }
     }();
-    if (isPlayersCar()) count(effect.counts);
+    if (isPlayersCar() && effect.feat) MyAchievements::record(*effect.feat);
     items_.emit<fxTakeBonus>(pickup.position(), 1);
     floatText(pickup, effect.text);
     (this->*effect.bonus)();
@@ -160,7 +157,7 @@ void BaseCar::bonusPoints() {
 }
 
 void BaseCar::crossOil() {
-    items_.emit<fxOil>(tail(), 2 * speedRatio());
+    items_.emit<fxOil>(tail(), splashScale());
     if (speed > kSpinShare * maxSpeed) {
         if (spinTimer != 0) return;
         spinTimer = kSpinTime;
@@ -173,7 +170,7 @@ void BaseCar::crossOil() {
 
 void BaseCar::crossWater() {
     if (speed <= kWaterShare * maxSpeed) return;
-    items_.emit<fxWater>(tail(), 2 * speedRatio());
+    items_.emit<fxWater>(tail(), splashScale());
     if (waterTimer != 0) return;
     waterTimer = kWaterTime;
     playSound(Sound::Water);
@@ -181,7 +178,7 @@ void BaseCar::crossWater() {
 
 void BaseCar::hitCone(Cone& cone) {
     if (cone.hit) return;
-    count(kConeRows);
+    MyAchievements::record(Feat::ConeHit);
     playSound(Sound::ConeHit);
     floatText(cone, "100 pts");
     scoreHit(kConePoints, RaceType::Precision);
@@ -190,7 +187,7 @@ void BaseCar::hitCone(Cone& cone) {
 
 void BaseCar::hitChicken(Gallina& chicken) {
     if (chicken.hit) return;
-    count(kChickenRows);
+    MyAchievements::record(Feat::ChickenHit);
     floatText(chicken, "200 pts");
     scoreHit(kChickenPoints, RaceType::Chicken);
     chicken.hit = true;

@@ -22,6 +22,10 @@ constexpr float kBouncePace = 0.5f;
 constexpr float kWallFlashScale = 1.5f;
 /// The share of its top speed above which a car strikes sparks from a bump.
 constexpr float kSparkSpeed = 0.3f;
+/// A broken engine gives half the pace.
+constexpr float kBrokenPace = 0.5f;
+/// Off the road, or behind another car, the pace is held to `GameData::grass` times this share.
+constexpr float kHeldBackShare = 0.5f;
 
 }  // namespace
 
@@ -71,7 +75,7 @@ void BaseCar::updateForward(float dt) {
 float BaseCar::targetSpeed() const {
     const float pace = aiDriven && nitroTimer <= 0 ? aiFactor * maxSpeed : maxSpeed;
     const auto target = static_cast<float>(pace * carProperties.power);
-    return broken ? target * 0.5f : target;
+    return broken ? target * kBrokenPace : target;
 }
 
 void BaseCar::accelerate(float dt, float target) {
@@ -82,7 +86,7 @@ void BaseCar::accelerate(float dt, float target) {
     const float limit = nitroExtra + target;
     const bool heldBack = (terrain == TrackMask::kOffRoad && superTyreTimer == 0) || blocked;
     if (heldBack) {
-        if (speed > limit * gameData().grass * 0.5f)
+        if (speed > limit * gameData().grass * kHeldBackShare)
             speed = static_cast<float>(speed - dt * carProperties.deacceleration);
     } else if (speed > limit) {
         dirtTimer_ = 0;

@@ -98,9 +98,10 @@ void BaseCar::reportLap() {
     float& record = data.currentResult().bestTime;
     if (keepsBestLap(data.currentRace().type)) record = std::min(record, lapTime);
 
-    const bool underTarget = lapTime < data.targetLapTime();
-    bestLap = underTarget ? lapTime : std::min(bestLap, lapTime);
-    send(underTarget ? GameMessage::LapUnderTarget : GameMessage::LapTime, lapTime);
+    // A lap under the target may still be slower than the best one before it.
+    bestLap = std::min(bestLap, lapTime);
+    send(lapTime < data.targetLapTime() ? GameMessage::LapUnderTarget : GameMessage::LapTime,
+         lapTime);
 }
 
 void BaseCar::checkWinner() {

@@ -9,6 +9,8 @@ constexpr int kRankedPlaces = 3;
 constexpr float kRankingMargin = 8;
 constexpr float kRankingGap = 12;
 constexpr float kIconTime = 0.5f;
+/// Beside the car, the icon overlaps its body by this much.
+constexpr float kIconOverlap = 6;
 
 /// The three rows are centred on the screen.
 float rankingY(int place, Size icon) {
@@ -49,7 +51,7 @@ void BaseCar::showIconInRanking(int place) {
 }
 
 void BaseCar::showIconBeside(int place) {
-    const float aside = frameWidth() * kPixelScale - 6;
+    const float aside = frameWidth() * kPixelScale - kIconOverlap;
     pilotIcon->visible(true);
     pilotIcon->position(worldPosition + Point{place % 2 == 0 ? aside : -aside, 0});
     // Started once: the grid hands out places every frame, and a restart would keep it lit.

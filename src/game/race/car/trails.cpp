@@ -12,9 +12,20 @@ namespace {
 
 constexpr float kFlameInterval = 0.05f;
 constexpr float kStripeInterval = 0.032f;
+/// Dirt flies from half a car's length behind, up to this many units aside.
+constexpr float kDirtBehind = 0.5f;
+constexpr int kDirtScatter = 4;
+/// The scales of each kind of effect; dirt's grows with the speed.
+constexpr float kDirtScale = 3;
+constexpr float kSparkScale = 1.3f;
+constexpr float kTyreSmokeScale = 0.8f;
+constexpr float kFlameScale = 0.8f;
+constexpr float kExhaustSmokeScale = 0.5f;
+/// Where the rear wheels and the exhausts are, in car lengths behind the centre.
+constexpr float kTailBehind = 1 / 1.8f;
 
 float scatter() {
-    return static_cast<float>(frw::math::random::Range(-4, 4));
+    return static_cast<float>(frw::math::random::Range(-kDirtScatter, kDirtScatter));
 }
 
 }  // namespace
@@ -24,7 +35,7 @@ Point BaseCar::behind(float lengths) const {
 }
 
 Point BaseCar::tail() const {
-    return behind(1 / 1.8f);
+    return behind(kTailBehind);
 }
 
 bool BaseCar::isDue(float& timer, const fxParameter* effect) const {
@@ -35,7 +46,8 @@ bool BaseCar::isDue(float& timer, const fxParameter* effect) const {
 
 void BaseCar::emitDirt() {
     if (!isDue(dirtTimer_, dirtyParameters_)) return;
-    items_.emit<fxDirty>(behind(0.5f) + Point{scatter(), scatter()}, speedRatio() * 3);
+    items_.emit<fxDirty>(behind(kDirtBehind) + Point{scatter(), scatter()},
+                         speedRatio() * kDirtScale);
     if (dirtMarkTime_ <= 0) {
         oilMarkTime_ = 0;
         dirtMarkTime_ = kMarkTime;
@@ -45,13 +57,14 @@ void BaseCar::emitDirt() {
 
 void BaseCar::emitSparks() {
     if (!isDue(sparkTimer_, sparkParameters_)) return;
-    items_.emit<fxSpark>(tail(), 1.3f);
+    items_.emit<fxSpark>(tail(), kSparkScale);
     vibCar();
 }
 
 void BaseCar::emitTyreSmoke() {
     if (speed <= 0 || !TrackMask::isRoad(terrain) || !isDue(smokeTimer_, smokeParameters_)) return;
-    for (const Point wheel : wheelsAt(tail(), headingVector)) items_.emit<fxSmoke>(wheel, 0.8f);
+    for (const Point wheel : wheelsAt(tail(), headingVector))
+        items_.emit<fxSmoke>(wheel, kTyreSmokeScale);
     if (tyreMarkTime_ <= 0) tyreMarkTime_ = kMarkTime;
 }
 
@@ -60,8 +73,8 @@ void BaseCar::emitNitroFlames(float dt) {
     if (nitroFxTimer_ <= kFlameInterval) return;
     nitroFxTimer_ = 0;
     const auto [left, right] = wheelsAt(tail(), headingVector);
-    for (const Point exhaust : {right, left}) items_.emit<fxNitro>(exhaust, 0.8f);
-    for (const Point exhaust : {right, left}) items_.emit<fxSmoke>(exhaust, 0.5f);
+    for (const Point exhaust : {right, left}) items_.emit<fxNitro>(exhaust, kFlameScale);
+    for (const Point exhaust : {right, left}) items_.emit<fxSmoke>(exhaust, kExhaustSmokeScale);
 }
 
 template <class Kind>

@@ -78,14 +78,17 @@ TEST_F(Laps, ALapEndsAtTheLineOnceEveryFifthWasPassedInOrder) {
     EXPECT_NEAR(car.bestLap, 21 * kFrame, 1e-4);
     EXPECT_EQ(car.lapTime, 0);
 
-    // The second lap is the last: the car finishes, and the computer drives it on.
+    // The second lap is the last: the car finishes, and the computer drives it on. It is
+    // slower, though under the target, and the best lap stays the first.
     gameData().lapTarget = 60;
-    lapFrom(car, 1);
+    lapFrom(car, 1, 3);
     EXPECT_TRUE(car.finished);
     EXPECT_TRUE(car.aiDriven);
     ASSERT_EQ(game_.received.size(), 3u);
     EXPECT_EQ(game_.received[1].id, GameMessage::LapUnderTarget);
+    EXPECT_NEAR(game_.received[1].floats.at(0), 41 * kFrame, 1e-4);
     EXPECT_EQ(game_.received[2].id, GameMessage::CarFinished);
+    EXPECT_NEAR(car.bestLap, 21 * kFrame, 1e-4);
 }
 
 TEST_F(Laps, BackOverTheLineCountsBackAndAShortCutEndsNoLap) {
