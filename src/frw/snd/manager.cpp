@@ -40,7 +40,11 @@ manager::manager()
       musicGroup_(speaker_->createGroup()),
       sfxGroup_(speaker_->createGroup()),
       pauses_(*this, {callback::manager::PauseOn(), callback::manager::PauseOff()}) {
+    using soundkit::Property;
+    speaker_->setProperty(Property::MixWithOthers, 1);
     speaker_->setMasterVolume(kMasterVolume);
+    // The player's own music, playing when the game starts, keeps the game's quiet.
+    musicGroup_->setMuted(speaker_->property(Property::OtherMusicPlaying) != 0);
 }
 
 manager::~manager() {
