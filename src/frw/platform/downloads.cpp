@@ -99,7 +99,10 @@ void DownloadVersionManager::initialize() {
 }
 
 void DownloadVersionManager::onCallback(Channel* channel) {
-    if (!channel->strings.empty()) platform::confirmDownloadedFile(channel->strings[0]);
+    // Other requests arrive here too, and are no files of the list.
+    const std::string& current = platform::currentFileToDownload().key;
+    if (!current.empty() && !channel->strings.empty() && channel->strings[0] == current)
+        platform::confirmDownloadedFile(current);
 }
 
 platform::platform() {
