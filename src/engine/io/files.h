@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// Finds and reads files. Contents are byte strings; nothing is found quietly, without a log line.
+/// Finds and reads files. Contents are byte strings, and a file that is missing is no error: it
+/// gives nothing, without a log line.
 ///
 /// A relative path is looked up in the package under the resource directory, then as it stands.
 /// An absolute path is on disk. Doubled slashes are harmless.

@@ -13,6 +13,8 @@ constexpr Rect kWhole = Stage::kWhole;
 constexpr Point kCentre = kWhole.centre();
 constexpr Point kLeft{-1, 0}, kRight{1, 0}, kUp{0, 1}, kDown{0, -1};
 constexpr float kHalfTurn = radians(180);
+/// The grid of the tiled effects: square tiles on a 2:3 screen.
+constexpr int kTileColumns = 12, kTileRows = 18;
 
 float unit(float value) {
     return std::clamp(value, 0.0f, 1.0f);
@@ -62,11 +64,10 @@ void fade(Stage& stage, float t) {
 
 /// The old scene's tiles shrink to nothing, in a wave that travels along `direction`.
 TransitionEffect fadeTiles(int columns, Point direction) {
-    constexpr int kRows = 18;
     constexpr float kWave = 0.4f;
     return [=](Stage& stage, float t) {
         stage.show(Incoming);
-        forEachTile(columns, kRows, [&](const Rect& tile, int) {
+        forEachTile(columns, kTileRows, [&](const Rect& tile, int) {
             const float along = 0.5f + dot(tile.centre() - kCentre, direction);
             const float left = 1 - unit((t - along * (1 - kWave)) / kWave);
             const float width = columns == 1 ? 1 : tile.size.width * left;
@@ -77,7 +78,8 @@ TransitionEffect fadeTiles(int columns, Point direction) {
 
 void turnOffTiles(Stage& stage, float t) {
     stage.show(Incoming);
-    forEachTile(12, 18, [&](const Rect& tile, int index) {
+    forEachTile(kTileColumns, kTileRows, [&](const Rect& tile, int index) {
+        // A hash of the tile's place, so that the tiles go out in an order that looks random.
         uint32_t scrambled = static_cast<uint32_t>(index + 1) * 2654435761u;
         scrambled = (scrambled ^ scrambled >> 15) * 2246822519u;
         if (static_cast<float>(scrambled >> 24) / 256 >= t) stage.show(Outgoing, tile);
@@ -87,6 +89,7 @@ void turnOffTiles(Stage& stage, float t) {
 /// The screen turns over like a card, its points moving across the axis along `across`.
 TransitionEffect flip(Point across, float zoomOut = 0) {
     constexpr float kPerspective = 0.5f;
+    constexpr int kTiles = 12;
     return [=](Stage& stage, float t) {
         const Half half(t);
         const float angle = half.away * kHalfTurn / 2 * (half.side == Outgoing ? 1 : -1);
@@ -97,7 +100,7 @@ TransitionEffect flip(Point across, float zoomOut = 0) {
             return kCentre + flat * ((1 - zoomOut * half.away) / depth);
         };
         // In tiles, since a single quad cannot be textured in perspective.
-        forEachTile(12, 12, [&](const Rect& tile, int) {
+        forEachTile(kTiles, kTiles, [&](const Rect& tile, int) {
             Renderer::Corners place = Renderer::cornersOf(tile);
             for (Point& corner : place) corner = project(corner);
             stage.show(half.side, tile, place, grey(1 - half.away / 2));
@@ -131,6 +134,7 @@ TransitionEffect slideIn(Point from) {
 /// The page is lifted by its right edge, rolls over a cylinder and leaves to the left.
 void turnPage(Stage& stage, Side page, Side beneath, float t) {
     constexpr float kRadius = 0.1f;
+    constexpr int kStrips = 96;
     const float fold = std::lerp(1.0f, -kRadius, t);
     const auto angleAt = [&](float x) {
         return unit((x - fold) / kRadius / kHalfTurn) * kHalfTurn;
@@ -140,7 +144,7 @@ void turnPage(Stage& stage, Side page, Side beneath, float t) {
         return std::min(x, fold) + kRadius * std::sin(angleAt(x)) - flatAgain;
     };
     stage.show(beneath);
-    forEachTile(96, 1, [&](const Rect& strip, int) {
+    forEachTile(kStrips, 1, [&](const Rect& strip, int) {
         const float left = bent(strip.minX()), angle = angleAt(strip.centre().x);
         const float light = 1 - 0.5f * std::sin(angle) - 0.35f * angle / kHalfTurn;
         stage.show(page, strip, Rect{{left, 0}, {bent(strip.maxX()) - left, 1}}, grey(light));
@@ -206,8 +210,8 @@ TransitionEffect transitionEffect(TransitionKind kind) {
         case Plain: return plain;
         case CrossFade: return crossFade;
         case Fade: return fade;
-        case FadeTilesFromBottomLeft: return fadeTiles(12, (kUp + kRight) / 2);
-        case FadeTilesFromTopRight: return fadeTiles(12, (kDown + kLeft) / 2);
+        case FadeTilesFromBottomLeft: return fadeTiles(kTileColumns, (kUp + kRight) / 2);
+        case FadeTilesFromTopRight: return fadeTiles(kTileColumns, (kDown + kLeft) / 2);
         case FadeRowsUp: return fadeTiles(1, kUp);
         case FadeRowsDown: return fadeTiles(1, kDown);
         case FlipAngular: return flip(diagonal);

@@ -20,8 +20,12 @@ void screen::toScreen(Point& point) const {
 }
 
 int screen::getBlackBandSize() {
-    const float spare = float(instance_->height_) - 1.5f * float(instance_->width_);
-    return spare < 0 ? 0 : static_cast<int>(spare / instance_->getRatioPosition().y * 0.5f);
+    // The design space is 2:3; what a taller screen has to spare is shared by a band at the top
+    // and one at the bottom.
+    constexpr float kDesignAspect = kDesignSize.height / kDesignSize.width;
+    constexpr float kBands = 2;
+    const float spare = float(instance_->height_) - kDesignAspect * float(instance_->width_);
+    return spare < 0 ? 0 : static_cast<int>(spare / instance_->getRatioPosition().y / kBands);
 }
 
 Point screen::convertUnityToScreenWork(Point fractions) {

@@ -8,8 +8,11 @@
 namespace frw::math {
 namespace {
 
+/// A float range is drawn in steps of 1 / kSteps.
+constexpr int kSteps = 1000;
+
 int thousandths(float value) {
-    const double scaled = double{value} * 1000;
+    const double scaled = double{value} * kSteps;
     return scaled > INT32_MIN ? static_cast<int>(std::min<double>(scaled, INT32_MAX)) : INT32_MIN;
 }
 
@@ -41,7 +44,7 @@ int random::Range(int a, int b) {
 }
 
 float random::Range(float a, float b) {
-    return a == b ? a : static_cast<float>(Range(thousandths(a), thousandths(b))) / 1000;
+    return a == b ? a : static_cast<float>(Range(thousandths(a), thousandths(b))) / kSteps;
 }
 
 int random::Fuzzy(int a, int b) {

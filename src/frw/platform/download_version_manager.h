@@ -7,7 +7,8 @@
 
 namespace frw {
 
-/// Records the version of each download that arrives. It lives as long as the platform object.
+/// Records the version of each file of the download list that arrives. It lives as long as the
+/// platform object.
 class DownloadVersionManager : public callback::listener {
 public:
     DownloadVersionManager();

@@ -24,20 +24,22 @@ constexpr std::string_view kVersionFile = "downloaded.bin";
 constexpr int kNameSize = 256;
 constexpr int kEntrySize = kNameSize + sizeof(int32_t);
 
-/// False when there is no file. One that promises more entries than it holds counts as empty.
-bool readVersions(Versions& versions) {
+/// None before the first download has arrived. A file that promises more entries than it holds
+/// counts as empty.
+Versions readVersions() {
+    Versions versions;
     const file::Stream stream = file::manager::open(kVersionFile, "rb");
-    if (!stream) return false;
+    if (!stream) return versions;
     const int count = stream->read_int();
     if (count < 0 || count > stream->remaining() / kEntrySize) {
         logLine(fmt::format("{} is damaged", kVersionFile));
-        return true;
+        return versions;
     }
     for (int i = 0; i < count; ++i) {
         const std::string name = stream->read_field(kNameSize);
         versions[name] = stream->read_int();
     }
-    return true;
+    return versions;
 }
 
 bool writeVersions(const Versions& versions) {
@@ -97,7 +99,10 @@ void DownloadVersionManager::initialize() {
 }
 
 void DownloadVersionManager::onCallback(Channel* channel) {
-    if (!channel->strings.empty()) platform::confirmDownloadedFile(channel->strings[0]);
+    // Other requests arrive here too, and are no files of the list.
+    const std::string& current = platform::currentFileToDownload().key;
+    if (!current.empty() && !channel->strings.empty() && channel->strings[0] == current)
+        platform::confirmDownloadedFile(current);
 }
 
 platform::platform() {
@@ -124,12 +129,10 @@ void platform::HttpRequestPOST(Text /*tag*/, Text url, const char* data, int len
 }
 
 int platform::prepareRemoteFilesToDownload(Text xmlPath, const Keys& keys) {
-    _currentFilesDownloaded.clear();
+    // Only a download that has arrived writes the version file, so a device without one has
+    // simply downloaded nothing yet.
+    _currentFilesDownloaded = readVersions();
     _tempCurrentFilesDownloaded.clear();
-    if (!readVersions(_currentFilesDownloaded)) {
-        Channel::HttpRequestGETError()->run();
-        return 0;
-    }
     _indexFilesToDownload = 0;
     _remoteFilesToDownload.clear();
     const std::optional<std::string> list = file::readAll(xmlPath);

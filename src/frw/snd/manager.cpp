@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "frw/callback/manager.h"
 #include "frw/core/error.h"
 #include "frw/core/immortal.h"
@@ -40,7 +42,11 @@ manager::manager()
       musicGroup_(speaker_->createGroup()),
       sfxGroup_(speaker_->createGroup()),
       pauses_(*this, {callback::manager::PauseOn(), callback::manager::PauseOff()}) {
+    using soundkit::Property;
+    speaker_->setProperty(Property::MixWithOthers, 1);
     speaker_->setMasterVolume(kMasterVolume);
+    // The player's own music, playing when the game starts, keeps the game's quiet.
+    musicGroup_->setMuted(speaker_->property(Property::OtherMusicPlaying) != 0);
 }
 
 manager::~manager() {
@@ -89,15 +95,19 @@ void manager::play(unsigned id) {
         stopMusic();
     }
     soundset::Loaded& loaded = *set->loaded_;
-    loaded.channel =
+    std::optional<soundkit::Channel> started =
         speaker_->playSound(*loaded.sound, music ? musicGroup_.get() : sfxGroup_.get());
-    if (loaded.channel && music) currentMusic_ = static_cast<int>(id);
+    // A refused start leaves the playback that is still under way in charge, so that it can be
+    // tuned and stopped: a looping engine would otherwise run on for ever.
+    if (!started) return;
+    loaded.channel = std::move(started);
+    if (music) currentMusic_ = static_cast<int>(id);
 }
 
 void manager::stop(unsigned id) {
     const soundset* set = find(id);
     if (!set || !set->loaded_) return;
-    if (set->loaded_->channel) speaker_->stopSoundInstances(*set->loaded_->sound);
+    speaker_->stopSoundInstances(*set->loaded_->sound);
     set->loaded_->channel.reset();
 }
 

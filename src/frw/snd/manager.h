@@ -40,13 +40,13 @@ public:
     virtual void update();
 
     /// Music that is current and still playing goes on as it is; other music stops first. An
-    /// effect still playing does not start again.
+    /// effect still playing does not start again, and the id keeps that playback as its last.
     ///
     /// A set that is not loaded is registered again, loading it, first. Like any registration,
     /// that is refused when the set may not replace what is registered under its id, itself
     /// included: a set that does not load at once is heard only if it may replace.
     virtual void play(unsigned id);
-    /// Stops every playback of the id's sound, unless its last start was refused.
+    /// Stops every playback of the id's sound.
     virtual void stop(unsigned id);
     /// On the id's last playback.
     virtual void pitch(unsigned id, float pitch);

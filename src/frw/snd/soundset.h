@@ -54,8 +54,8 @@ public:
 
     /// Null until the sound is loaded.
     const soundkit::Sound* kitSound() const { return loaded_ ? loaded_->sound.get() : nullptr; }
-    /// The playback started last, if the last start was not refused and nothing has stopped it
-    /// since. It may have ended on its own.
+    /// The playback started last, unless something has stopped it since. It may have ended on
+    /// its own.
     const soundkit::Channel* kitChannel() const {
         return loaded_ && loaded_->channel ? &*loaded_->channel : nullptr;
     }

@@ -15,11 +15,12 @@ size_t placeholderLength(std::string_view text) {
             ++at;
         return at > start;
     };
-    constexpr std::string_view kDigits = "0123456789";
-    skip("-+0", 3);
-    skip(kDigits, 2);
-    if (skip(".", 1)) skip(kDigits, 2);
-    return skip("diuxXcfs", 1) ? at : 0;
+    constexpr std::string_view kDigits = "0123456789", kFlags = "-+0", kKinds = "diuxXcfs";
+    constexpr size_t kMostDigits = 2;
+    skip(kFlags, kFlags.size());
+    skip(kDigits, kMostDigits);
+    if (skip(".", 1)) skip(kDigits, kMostDigits);
+    return skip(kKinds, 1) ? at : 0;
 }
 
 std::string fill(std::string_view placeholder, const FormatArgument& argument) {

@@ -16,7 +16,8 @@ using engine::Size;
 constexpr const char* kFont = "iphone/fonts/menu.fnt";
 constexpr const char* kHint = "Click or press a key";
 
-// In design units, of which the surface is 320 wide.
+// In design units, of which the surface is kDesignWidth wide.
+constexpr float kDesignWidth = 320;
 constexpr float kPanelWidth = 272;
 constexpr float kPadding = 10;
 constexpr float kGap = 8;
@@ -55,7 +56,7 @@ void AlertBox::build(const Alert& alert) {
     removeAllChildren();
     const Size surface = engine::director().getWinSize();
     setContentSize(surface);
-    const float unit = surface.width / 320;
+    const float unit = surface.width / kDesignWidth;
     const float textWidth = (kPanelWidth - 2 * kPadding) * unit;
 
     const auto label = [&](const std::string& text, float texel, engine::Rgb8 colour) {
@@ -86,7 +87,7 @@ void AlertBox::build(const Alert& alert) {
 void AlertBox::draw(engine::Renderer& renderer, const engine::Transform& toScreen) {
     if (!shown_) return;
     renderer.fill(toScreen, {{}, getContentSize()}, kShade);
-    const float unit = getContentSize().width / 320;
+    const float unit = getContentSize().width / kDesignWidth;
     renderer.fill(toScreen, grown(panel_, kBorder * unit), kBorderColour);
     renderer.fill(toScreen, panel_, kPanelColour);
 }

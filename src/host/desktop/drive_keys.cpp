@@ -38,9 +38,11 @@ float joystickReach() {
 
 /// The sideways tilt of full lock: up to the most that counts, and past where the car turns.
 double fullTilt() {
+    // The car turns beyond a tenth of the configuration's tilt value.
+    constexpr double kTurningDivisor = 10, kBeyond = 0.01;
     const GameData* data = GameData::getInstance();
     if (!data) return KeyDriver::kFullTilt;
-    return std::max(double(data->tiltMax), double(data->tiltValue) / 10 + 0.01);
+    return std::max(double(data->tiltMax), double(data->tiltValue) / kTurningDivisor + kBeyond);
 }
 
 /// The layer that holds the joystick, whether or not its player is in the scene too.

@@ -36,67 +36,96 @@ bool waitForEvent(SDL_Event& event, const FrameClock& clock, bool inBackground) 
                             : SDL_PollEvent(&event) != 0;
 }
 
-/// Runs the game until the player closes the window or the game ends itself.
-void play(Window& window, Platform& platform, engine::Size surface) {
-    engine::Engine& engine = platform.engine();
-    Alerts& alerts = platform.host().alerts();
-    AlertBox alertBox(alerts);
-    InputTranslator translator(surface, window.size());
-    KeyDriver driver;
-    FrameClock clock(kStepInterval, Clock::now());
+/// One run of the game in the window, from the first frame until the player closes the window or
+/// the game ends itself.
+class Session {
+public:
+    Session(Window& window, Platform& platform, engine::Size surface)
+        : window_(window),
+          platform_(platform),
+          engine_(platform.engine()),
+          alerts_(platform.host().alerts()),
+          alertBox_(alerts_),
+          translator_(surface, window.size()),
+          surface_(surface),
+          clock_(kStepInterval, Clock::now()) {}
 
-    const auto show = [&] {
-        alertBox.refresh();
-        window.present(&alertBox);
-    };
-    const auto deliver = [&](const Input& input) {
-        if (const auto* touch = std::get_if<input::Touch>(&input)) {
-            engine.touch(touch->phase, kMouseFinger, touch->view);
-        } else if (std::holds_alternative<input::BackKey>(input)) {
-            engine.backKey();
-        } else if (const auto* drive = std::get_if<input::Drive>(&input)) {
-            driver.set(drive->key, drive->held);
-        } else if (const auto* background = std::get_if<input::Background>(&input)) {
-            if (background->entered) {
-                engine::log(engine::LogPriority::Info, "host", "the game goes to the background");
-                // The keys' fingers lift with the focus, as the mouse's does.
-                driver.releaseAll();
-                driveByKeys(driver, engine, surface);
-                engine.enterBackground();
-            } else {
-                engine::log(engine::LogPriority::Info, "host",
-                            "the game is back in the foreground");
-                engine.enterForeground();
-                clock.restart(Clock::now());
+    void run() {
+        show();
+        while (open_ && !platform_.host().finished() && !engine::director().hasEnded()) {
+            const bool exposed = takeEvents();
+            // A phone gives a game in the background no frames.
+            const int steps = translator_.inBackground() ? 0 : clock_.takeDueSteps(Clock::now());
+            for (int i = 0; i < steps; ++i) {
+                driveByKeys(driver_, engine_, surface_);
+                platform_.step();
             }
-        } else if (std::holds_alternative<input::CloseAlert>(input)) {
-            if (!alerts.empty()) alerts.closeFront();
+            if (open_ && (steps > 0 || exposed)) show();
         }
-    };
+    }
 
-    show();
-    bool open = true;
-    while (open && !platform.host().finished() && !engine::director().hasEnded()) {
+private:
+    void show() {
+        alertBox_.refresh();
+        window_.present(&alertBox_);
+    }
+
+    /// Waits for the window's events, and hands on what they mean. Whether the window needs
+    /// drawing again.
+    bool takeEvents() {
         SDL_Event event;
         bool exposed = false;
-        for (bool any = waitForEvent(event, clock, translator.inBackground()); any;
+        for (bool any = waitForEvent(event, clock_, translator_.inBackground()); any;
              any = SDL_PollEvent(&event)) {
             exposed = exposed || (event.type == SDL_WINDOWEVENT &&
                                   event.window.event == SDL_WINDOWEVENT_EXPOSED);
-            for (const Input& input : translator.translate(event, !alerts.empty())) {
-                open = open && !std::holds_alternative<input::Quit>(input);
+            for (const Input& input : translator_.translate(event, !alerts_.empty())) {
+                open_ = open_ && !std::holds_alternative<input::Quit>(input);
                 deliver(input);
             }
         }
-        // A phone gives a game in the background no frames.
-        const int steps = translator.inBackground() ? 0 : clock.takeDueSteps(Clock::now());
-        for (int i = 0; i < steps; ++i) {
-            driveByKeys(driver, engine, surface);
-            platform.step();
-        }
-        if (open && (steps > 0 || exposed)) show();
+        return exposed;
     }
-}
+
+    void deliver(const Input& input) {
+        if (const auto* touch = std::get_if<input::Touch>(&input)) {
+            engine_.touch(touch->phase, kMouseFinger, touch->view);
+        } else if (std::holds_alternative<input::BackKey>(input)) {
+            engine_.backKey();
+        } else if (const auto* drive = std::get_if<input::Drive>(&input)) {
+            driver_.set(drive->key, drive->held);
+        } else if (const auto* background = std::get_if<input::Background>(&input)) {
+            background->entered ? enterBackground() : enterForeground();
+        } else if (std::holds_alternative<input::CloseAlert>(input)) {
+            if (!alerts_.empty()) alerts_.closeFront();
+        }
+    }
+
+    void enterBackground() {
+        engine::log(engine::LogPriority::Info, "host", "the game goes to the background");
+        // The keys' fingers lift with the focus, as the mouse's does.
+        driver_.releaseAll();
+        driveByKeys(driver_, engine_, surface_);
+        engine_.enterBackground();
+    }
+
+    void enterForeground() {
+        engine::log(engine::LogPriority::Info, "host", "the game is back in the foreground");
+        engine_.enterForeground();
+        clock_.restart(Clock::now());
+    }
+
+    Window& window_;
+    Platform& platform_;
+    engine::Engine& engine_;
+    Alerts& alerts_;
+    AlertBox alertBox_;
+    InputTranslator translator_;
+    KeyDriver driver_;
+    engine::Size surface_;
+    FrameClock clock_;
+    bool open_ = true;
+};
 
 }  // namespace
 
@@ -128,7 +157,7 @@ int main(int argc, char** argv) {
                                            : chosenLanguage(options.language, locale),
                            .locations = {.package = *package, .home = *home}});
         if (!platform.runGame()) return fail("the game could not start");
-        play(window, platform, options.surface);
+        Session(window, platform, options.surface).run();
     } catch (const std::runtime_error& error) {
         return fail(error.what());
     }

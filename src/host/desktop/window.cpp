@@ -18,6 +18,8 @@ namespace {
 // Room left on the desktop for the window's frame and title.
 constexpr float kDecorations = 64;
 constexpr int kSmallestSide = 120;
+/// When the desktop does not say how much room it has.
+constexpr engine::Size kUnknownArea{640, 960};
 
 void require(bool succeeded, const char* what) {
     if (!succeeded) throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -46,7 +48,7 @@ void requireDisplay(bool initialised) {
 engine::Size usableArea() {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0)
-        return {640, 960};
+        return kUnknownArea;
     return {float(usable.w), std::max(float(usable.h) - kDecorations, float(kSmallestSide))};
 }
 

@@ -133,7 +133,7 @@ TEST_F(Downloads, OnlyTheListedKeysAreQueued) {
     EXPECT_EQ(platform::currentFileToDownload().key, "a");
 }
 
-TEST_F(Downloads, APreparationWithoutItsFilesStops) {
+TEST_F(Downloads, AMissingListIsSaidAndABrokenOneFinishesAtOnce) {
     struct Heard : frw::callback::listener {
         void onCallback(Channel* channel) override {
             events.push_back(channel == Channel::HttpRequestGETError() ? "error" : "finished");
@@ -144,16 +144,23 @@ TEST_F(Downloads, APreparationWithoutItsFilesStops) {
     const frw::callback::Subscription subscription(
         heard, {Channel::HttpRequestGETError(), Channel::AssetManager_DownloadFinished()});
 
-    EXPECT_EQ(platform::prepareRemoteFilesToDownload("remote.xml", {}), 0);
-    EXPECT_THAT(heard.events, ElementsAre("error"));
-
-    ASSERT_TRUE(frw::file::writeAll("downloaded.bin", versionFile({}, 0)));
     EXPECT_EQ(platform::prepareRemoteFilesToDownload("remote.xml", {}), -1);
+    EXPECT_TRUE(heard.events.empty());
 
     ASSERT_TRUE(frw::file::writeAll("remote.xml", "<files><file key="));
     EXPECT_EQ(platform::prepareRemoteFilesToDownload("remote.xml", {}), 0);
-    EXPECT_THAT(heard.events, ElementsAre("error", "finished"));
+    EXPECT_THAT(heard.events, ElementsAre("finished"));
     EXPECT_TRUE(platform::nextRemoteFilesToDownload());
+}
+
+TEST_F(Downloads, TheFirstDownloadOfADeviceStartsTheVersionFile) {
+    ASSERT_TRUE(frw::file::writeAll("remote.xml", R"(<files>
+  <file key="a.txt" url="http://127.0.0.1:1/a" local="a.txt" version="5"/>
+</files>)"));
+    EXPECT_EQ(platform::prepareRemoteFilesToDownload("remote.xml", {}), 1);
+    platform::confirmDownloadedFile("a.txt");
+    EXPECT_THAT(readVersionFile(engine::readFile(cache() / "downloaded.bin").value()),
+                ElementsAre(Pair("a.txt", 5)));
 }
 
 TEST_F(Downloads, AVersionFileThatPromisesMoreThanItHoldsCountsAsEmpty) {

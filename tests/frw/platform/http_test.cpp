@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/io/files.h"
 #include "engine/io/http_client.h"
 #include "frw/callback/subscription.h"
 #include "frw/platform/platform.h"
@@ -88,6 +89,8 @@ TEST_F(Http, EachRequestEndsInOneOutcomeOnALaterFrame) {
     for (const Case& row : cases) EXPECT_EQ(fetch(row.tag, row.url), row.outcome) << row.url;
     EXPECT_THAT(server.requests(), ElementsAre("/track.xml", "/moved", "/track.xml", "/lost.xml",
                                                "/lost.xml", "/elsewhere", testing::_));
+    // None of them was a download of the remote-file list, which alone records versions.
+    EXPECT_FALSE(engine::readFile(engine::files().getWritablePath() + "downloaded.bin"));
 }
 
 TEST_F(Http, AnHttpsServerNeedsACertificateThatIsTrusted) {

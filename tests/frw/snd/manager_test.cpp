@@ -76,14 +76,17 @@ TEST_F(Sounds, EffectsEndWhileMusicLoops) {
     EXPECT_GT(level(kTheme), kHeard);
 }
 
-TEST_F(Sounds, AnEffectStillPlayingIsNotStartedAgain) {
-    sounds().play(Beep);
-    sounds().play(Beep);
-    EXPECT_EQ(sounds().speaker().countInstances(*table_[0].kitSound()), 1);
-    // The refused start leaves no playback to stop.
-    EXPECT_EQ(table_[0].kitChannel(), nullptr);
-    sounds().stop(Beep);
-    EXPECT_GT(level(kBeep), kHeard);
+TEST_F(Sounds, AnEffectStillPlayingIsNotStartedAgainAndStaysInHand) {
+    soundset engine(50, "Sfx/chirp.ogg", type::Sfx, true, flag::LoadAtOnce);
+    sounds().loadSoundSets(&engine);
+    sounds().play(50);
+    sounds().play(50);
+    EXPECT_EQ(sounds().speaker().countInstances(*engine.kitSound()), 1);
+    // The refused start leaves the looping playback to be tuned and stopped.
+    sounds().volume(50, 0.5f);
+    EXPECT_NEAR(level(kChirp), 0.125f, 0.03f);
+    sounds().stop(50);
+    EXPECT_LT(level(kChirp), kSilent);
 }
 
 TEST_F(Sounds, OneMusicIsCurrentAtATime) {
