@@ -97,6 +97,8 @@ TEST_F(RaceLook, TheDisplayOfATimedRace) {
 }
 
 TEST_F(RaceLook, TheLastLap) {
+    // The display reads the kind of race from the player's current record.
+    gameData().tracks.at(size_t(gameData().raceIndex())).type = RaceType::HeadToHead;
     RaceStage& race = stage();
     race.build(raceRecord(RaceType::HeadToHead, "track03.vxpath", 1, 2), 0);
     ASSERT_GT(framesUntil([&] { return race.state() == RaceStage::State::Racing; }), 0);

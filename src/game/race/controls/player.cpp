@@ -17,11 +17,13 @@ namespace {
 constexpr int kControlsDepth = 100;
 /// The joystick answers below and to the left of this point.
 constexpr Point kJoystickCorner{200, 240};
+/// Where the joystick rests in the bottom left corner, less half its `size()` height.
+constexpr Point kJoystickRest{80, 460};
 
 /// From view coordinates to design units stretched over the screen.
 Point toDesign(Point view) {
     return {view.x / frw::dsp::screen::getInstance()->getRatioPosition().x,
-            view.y / (screenPixels().height / 480)};
+            view.y / (screenPixels().height / frw::dsp::screen::kDesignSize.height)};
 }
 
 /// A scheme that no file should hold is the one a new player starts with.
@@ -90,8 +92,8 @@ void Player::createJoystick(frw::core::scene& scene) {
     joystick_->addAnimationFromPlist("Center", "animations/JoyCenter.plist");
     joystick_->addAnimationFromPlist("Left", "animations/JoyLeft.plist");
     joystick_->addAnimationFromPlist("Right", "animations/JoyRight.plist");
-    const float row = 460 - frameSize(*joystick_).height / 2;
-    joystick_->position(80, row);
+    const float row = kJoystickRest.y - frameSize(*joystick_).height / 2;
+    joystick_->position(kJoystickRest.x, row);
 
     createPedal();
     pedal_->position(320 - 2 * pedal_->size().width, row);

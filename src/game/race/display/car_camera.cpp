@@ -11,21 +11,30 @@ namespace {
 
 constexpr float kWorldTexels = 3200;
 constexpr float kSweepTime = 4;
+/// Where the followed car stands, in design units.
+constexpr Point kScreenCentre{160, 240};
+constexpr Size kDesignSize = frw::dsp::screen::kDesignSize;
+
+/// On a screen taller than 2:3 the sweep starts with the car lower, to show more of the road
+/// ahead: by a quarter of the height beyond that shape.
+float tallScreenShift(Size screen) {
+    const float beyondTwoByThree = screen.height - screen.width * 1.5f;
+    return std::max(beyondTwoByThree / 4, 0.0f);
+}
 
 }  // namespace
 
 CarCamera::CarCamera(BaseCar* car, float /*width*/, float /*height*/, float /*scale*/)
     : target_(car) {
     const Size screen = screenPixels();
-    start({screen.width / 320, screen.height / 480}, 240);
+    start({screen.width / kDesignSize.width, screen.height / kDesignSize.height}, kScreenCentre.y);
 }
 
 CarCamera::CarCamera(BaseCar* first, BaseCar* second, float /*width*/, float /*height*/,
                      float /*scale*/)
     : target_(first), destination_(second), sweeping_(second != nullptr) {
-    const Size screen = screenPixels();
-    const float tallScreenShift = std::max((screen.height - 1.5f * screen.width) * 0.25f, 0.0f);
-    start(frw::dsp::screen::getInstance()->getRatioPosition(), 240 + tallScreenShift);
+    start(frw::dsp::screen::getInstance()->getRatioPosition(),
+          kScreenCentre.y + tallScreenShift(screenPixels()));
     if (!second) return;
     ghost_ = colourQuad("CAMERA GHOST", {1, 1}, {.alpha = 0, .scrolled = true});
     ghost_->pathPosition({first->position(), second->position()}, kSweepTime);
@@ -36,7 +45,7 @@ void CarCamera::start(Point ratio, float centreY) {
     const float world = kWorldTexels / engine::director().getContentScaleFactor();
     x_ = {.ratio = ratio.x, .limit = world - screen.width};
     y_ = {.ratio = ratio.y, .limit = world - screen.height};
-    x_.start(target_->position().x, 160);
+    x_.start(target_->position().x, kScreenCentre.x);
     y_.start(target_->position().y, centreY);
     applyScroll();
 }

@@ -15,6 +15,7 @@ namespace {
 
 /// Times come from files and from the network, and must fit an int.
 constexpr float kLongestTime = 1e9f;
+constexpr float kBarHeight = 80;
 
 Ref<GameGui>& keptDisplay() {
     static frw::Immortal<Ref<GameGui>> display;
@@ -35,7 +36,7 @@ ButtonPausa::ButtonPausa()
 
 GameGui::GameGui() : menuPopup("GameGUI") {
     instance_ = this;
-    bar_ = colourQuad("Background game gui", {2 * screenPixels().width, 80},
+    bar_ = colourQuad("Background game gui", {2 * screenPixels().width, kBarHeight},
                       {.in = this, .at = {160, 0}, .priority = kPriorityLow, .alpha = kBarAlpha});
     pauseButton_ = make<ButtonPausa>();
     push(pauseButton_.get());
@@ -48,31 +49,33 @@ GameGui::~GameGui() {
 }
 
 void GameGui::createLabels() {
-    clockLabel_ = pixelLabel("0:00:00", {.in = this, .scale = 2, .align = Align::Left});
+    clockLabel_ = pixelLabel("0:00:00", {.in = this, .scale = kSmallText, .align = Align::Left});
     clockLabel_->position(160 - clockLabel_->size().width, isWideScreen() ? 30 : 31);
 
     lapLabel_ = pixelLabel(fmt::format("1/{}", Race::currentProperties().laps),
-                           {.in = this, .scale = 3.2f, .align = Align::Right});
+                           {.in = this, .scale = kLargeText, .align = Align::Right});
     const float row = topRow(lapLabel_->size());
-    lapLabel_->position(310, row);
-    placeLabel_ = pixelLabel(
-        "1st",
-        {.in = this, .at = {10, row}, .scale = 3.2f, .visible = false, .align = Align::Left});
+    lapLabel_->position(320 - kMargin, row);
+    placeLabel_ = pixelLabel("1st", {.in = this,
+                                     .at = {kMargin, row},
+                                     .scale = kLargeText,
+                                     .visible = false,
+                                     .align = Align::Left});
 }
 
 void GameGui::createSprites() {
     for (int number = 1; auto& badge : badges_) {
         badge = pixelSprite(fmt::format("Pos{}", number++), {.in = this, .visible = false});
         const Size size = frameSize(*badge);
-        badge->position(2 * size.width + 10, 2 * size.height + 4);
+        badge->position(2 * size.width + kMargin, 2 * size.height + 4);
     }
 
-    lastLapBanner_ = pixelSprite("LastLap", {.in = this, .scale = 3.2f, .visible = false});
+    lastLapBanner_ = pixelSprite("LastLap", {.in = this, .scale = kLargeText, .visible = false});
     lastLapBanner_->position(lapLabel_->position() + Point{2 * lapLabel_->size().width, 0});
 
     flag_ = pixelSprite("FlagYellow", {.in = this, .visible = false});
     const float belowClock = clockLabel_->position().y + 4 * clockLabel_->size().height;
-    flag_->position(2 * frameSize(*flag_).width + 10, belowClock + (isWideScreen() ? 40 : 30));
+    flag_->position(2 * frameSize(*flag_).width + kMargin, belowClock + (isWideScreen() ? 40 : 30));
     flag_->pathAlpha({0, 1, 0}, 1, kLoop);
 }
 

@@ -57,6 +57,11 @@ public:
 protected:
     /// Of both bars.
     static constexpr float kBarAlpha = 0.35f;
+    /// The scales of the clocks, and of the lap and the other large labels.
+    static constexpr float kSmallText = 2;
+    static constexpr float kLargeText = 3.2f;
+    /// Between the sides of the screen and what stands in the bar's corners.
+    static constexpr float kMargin = 10;
 
     Owned<frw::res::font> clockLabel_;
     Owned<frw::res::font> lapLabel_;

@@ -6,21 +6,24 @@
 
 namespace {
 
-constexpr float kClockScale = 2.4f;
+constexpr float kCountdownScale = 2.4f;
 /// The count ends and the target begins here, so that they read as one text.
 constexpr Point kScorePlace{50, 20};
 
 }  // namespace
 
 GameGuiPrecision::GameGuiPrecision() {
-    clockLabel_ = pixelLabel("-0:00:00", {.in = this, .scale = kClockScale, .align = Align::Left});
-    clockLabel_->position(310 - kClockScale * clockLabel_->size().width, kScorePlace.y);
+    clockLabel_ =
+        pixelLabel("-0:00:00", {.in = this, .scale = kCountdownScale, .align = Align::Left});
+    // Its right end at the margin.
+    clockLabel_->position(320 - kMargin - kCountdownScale * clockLabel_->size().width,
+                          kScorePlace.y);
 
     lapLabel_ =
-        pixelLabel("", {.in = this, .at = kScorePlace, .scale = 3.2f, .align = Align::Left});
+        pixelLabel("", {.in = this, .at = kScorePlace, .scale = kLargeText, .align = Align::Left});
     lapLabel_->text("/%d", gameData().missionTarget);
-    countLabel_ =
-        pixelLabel("00", {.in = this, .at = kScorePlace, .scale = 3.2f, .align = Align::Right});
+    countLabel_ = pixelLabel(
+        "00", {.in = this, .at = kScorePlace, .scale = kLargeText, .align = Align::Right});
     for (const auto& badge : badges_) badge->pop();
 }
 

@@ -15,11 +15,11 @@ constexpr float kGapTime = 2;
 GameGuiTimeAttack::GameGuiTimeAttack() {
     placeLabel_->pop();
     const Point targetRow{160, isWideScreen() ? 56.0f : 50.0f};
-    bestLapLabel_ =
-        pixelLabel("", {.in = this, .at = targetRow, .scale = 2, .colour = engine::kGreen});
+    bestLapLabel_ = pixelLabel(
+        "", {.in = this, .at = targetRow, .scale = kSmallText, .colour = engine::kGreen});
     lapTimeLabel_ = pixelLabel("0:00:00", {.in = this,
                                            .at = clockLabel_->position(),
-                                           .scale = 2,
+                                           .scale = kSmallText,
                                            .colour = engine::kRed,
                                            .visible = false,
                                            .align = Align::Left});

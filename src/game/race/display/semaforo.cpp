@@ -6,8 +6,17 @@ namespace {
 
 constexpr Point kLampPlaces[] = {{104, 150}, {161, 150}, {220, 150}};
 constexpr float kLit = 0.8f;
+/// The panel comes down this far below its own height, while it fades in.
+constexpr float kPanelFrom = 100;
+constexpr float kPanelTo = 130;
+// The seconds given to each fade, which ends when half of them have run, and the waits before.
 constexpr float kPanelDelay = 1;
+constexpr float kPanelArrival = 0.5f;
 constexpr float kLampDelay = 0.5f;
+constexpr float kLighting = 1;
+constexpr float kDimming = 0.5f;
+constexpr float kLeavingDelay = 0.3f;
+constexpr float kLeaving = 0.2f;
 
 }  // namespace
 
@@ -17,9 +26,10 @@ Semaforo::Semaforo() : manager("SEMAFORO") {
         lamps_[i] = pixelSprite("StartLight_Led", {.in = this, .at = kLampPlaces[i], .alpha = 0});
 
     const float height = frameSize(*panel_).height;
-    panel_->tweenPosition({160, height + 100}, {160, height + 130}, 0.5f, kOnce, nullptr,
-                          /*bySin=*/true, kPanelDelay);
-    panel_->pathAlpha({0, 1}, 0.5f, kOnce, CallAction(*this, &Semaforo::showed), kPanelDelay);
+    panel_->tweenPosition({160, height + kPanelFrom}, {160, height + kPanelTo}, kPanelArrival,
+                          kOnce, nullptr, /*bySin=*/true, kPanelDelay);
+    panel_->pathAlpha({0, 1}, kPanelArrival, kOnce, CallAction(*this, &Semaforo::showed),
+                      kPanelDelay);
 }
 
 void Semaforo::update(float dt) {
@@ -27,20 +37,21 @@ void Semaforo::update(float dt) {
         dimLamps();
         step_ = Step::Dimming;
     } else if (step_ == Step::Started) {
-        panel_->pathAlpha({1, 0}, 0.2f, kOnce, CallAction(*this, &Semaforo::hidden), 0.3f);
+        panel_->pathAlpha({1, 0}, kLeaving, kOnce, CallAction(*this, &Semaforo::hidden),
+                          kLeavingDelay);
         step_ = Step::Leaving;
     }
     manager::update(dt);
 }
 
 void Semaforo::lightUp(size_t lamp, void (Semaforo::*then)()) {
-    lamps_[lamp]->pathAlpha({0, kLit}, 1, kOnce, CallAction(*this, then), kLampDelay);
+    lamps_[lamp]->pathAlpha({0, kLit}, kLighting, kOnce, CallAction(*this, then), kLampDelay);
 }
 
 void Semaforo::dimLamps() {
     CallAction then(*this, &Semaforo::go);  // for the first lamp alone
     for (const auto& lamp : lamps_)
-        lamp->pathAlpha({kLit, 0}, 0.5f, kOnce, std::exchange(then, nullptr), kLampDelay);
+        lamp->pathAlpha({kLit, 0}, kDimming, kOnce, std::exchange(then, nullptr), kLampDelay);
 }
 
 void Semaforo::showed() {

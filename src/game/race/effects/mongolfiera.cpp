@@ -11,6 +11,9 @@ constexpr int kDesigns = 3;
 constexpr float kLapsPerSecond = 0.005f;
 constexpr float kSwellTime = 6;
 constexpr Point kShadowOffset{-50, 60};
+/// Over everything on the track, and its shadow over all but the balloon.
+constexpr float kBalloonPriority = kPriorityHigh + 100;
+constexpr float kShadowPriority = kPriorityHigh + 90;
 
 }  // namespace
 
@@ -19,8 +22,8 @@ void Mongolfiera::initialize(int lineNumber) {
     if (!line || !line_.Initialize(line->points)) return;
 
     const std::string frame = fmt::format("Baloon{:02}", frw::math::random::Range(1, kDesigns));
-    balloon_ = worldSprite(batch_, frame, {.priority = kPriorityHigh + 100});
-    shadow_ = worldSprite(batch_, "Shadow", {.priority = kPriorityHigh + 90});
+    balloon_ = worldSprite(batch_, frame, {.priority = kBalloonPriority});
+    shadow_ = worldSprite(batch_, "Shadow", {.priority = kShadowPriority});
     balloon_->pathScale({4, 4.4f, 4}, kSwellTime, kLoop);
     shadow_->pathScale({4, 3.6f, 4}, kSwellTime, kLoop);
     update(0);

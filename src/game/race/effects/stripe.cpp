@@ -6,6 +6,8 @@ namespace {
 
 constexpr float kRearAxle = 20;
 constexpr float kMarkAlpha = 0.5f;
+/// Given to the fade, which ends after half of it.
+constexpr float kFadeTime = 1;
 
 }  // namespace
 
@@ -22,7 +24,7 @@ Stripe::Stripe(const char* name, GameItemsManager* items, Point position, Point 
 bool Stripe::onUpdate(float dt) {
     life_ -= dt;
     if (life_ < 0 && !std::exchange(fading_, true))
-        for (const auto& mark : marks_) mark->pathAlpha({kMarkAlpha, 0}, 1);
+        for (const auto& mark : marks_) mark->pathAlpha({kMarkAlpha, 0}, kFadeTime);
     if (fading_ && !marks_[0]->isPathAlpha()) done_ = true;
     return done_;
 }

@@ -8,7 +8,8 @@ class GameItemsManager;
 
 /// The left and the right wheel of an axle, for a car that points along `direction`.
 constexpr std::array<Point, 2> wheelsAt(Point axle, Point direction) {
-    const Point toLeft = Point{direction.y, -direction.x} * 10;
+    constexpr float kHalfAxle = 10;
+    const Point toLeft = Point{direction.y, -direction.x} * kHalfAxle;
     return {axle + toLeft, axle - toLeft};
 }
 
@@ -24,6 +25,7 @@ public:
     void done() { done_ = true; }
 
 private:
+    /// Seconds before the marks begin to fade.
     float life_ = 5;
     bool fading_ = false;
     bool done_ = false;

@@ -5,6 +5,13 @@ namespace {
 constexpr float kFadeTime = 2.5f;
 constexpr float kFlightTime = 3;
 constexpr float kSpin = 250;
+/// A cone is touched from a little farther than the other items.
+constexpr float kCollisionScale = 2.2f;
+/// The cone flies up as it goes, while its shadow stays on the ground and falls behind.
+constexpr int kConeReach = 20;
+constexpr float kConeLandingScale = 8;
+constexpr int kShadowReach = 10;
+constexpr float kShadowLandingScale = 3.2f;
 
 void fly(frw::res::sprite& sprite, Point to, float finalScale) {
     sprite.pathAlpha({1, 0}, kFadeTime);
@@ -17,7 +24,7 @@ void fly(frw::res::sprite& sprite, Point to, float finalScale) {
 
 Cone::Cone(Event* event, frw::res::managerBatch* batch, Point point)
     : Bonus(event, ItemType::Cone), batch_(*batch) {
-    show(batch_, "Cone_Idle", point, kPriorityHigh, 2.2f);
+    show(batch_, "Cone_Idle", point, kPriorityHigh, kCollisionScale);
 }
 
 void Cone::beginContact(BaseGameItem* /*other*/, void* /*data*/) {
@@ -27,6 +34,6 @@ void Cone::beginContact(BaseGameItem* /*other*/, void* /*data*/) {
                           {.at = from, .priority = kPriorityLow, .colour = engine::kBlack});
     shadow_->alphaFactor = 0.5f;
     sprite_ = worldSprite(batch_, "Cone_Jump", {.at = from, .priority = kPriorityHigh});
-    fly(*shadow_, landingPlace(10), 3.2f);
-    fly(*sprite_, landingPlace(20), 8);
+    fly(*shadow_, landingPlace(kShadowReach), kShadowLandingScale);
+    fly(*sprite_, landingPlace(kConeReach), kConeLandingScale);
 }

@@ -7,8 +7,15 @@ namespace {
 
 constexpr Point kWalks[] = {{-40, 0}, {40, 0}, {0, -40}, {0, 40}};
 constexpr float kWalkTime = 4;
+/// Whole seconds of rest between two walks.
+constexpr int kShortestRest = 1;
+constexpr int kLongestRest = 3;
+// Run over, it is thrown up and away as it fades.
 constexpr float kFlightTime = 2.5f;
 constexpr float kFadeTime = 2;
+constexpr int kFlightReach = 20;
+constexpr float kFlightScaleFrom = 0.5f;
+constexpr float kFlightScaleTo = 8;
 
 }  // namespace
 
@@ -39,7 +46,7 @@ void Gallina::startWalking() {
 
 void Gallina::endMove() {
     state_ = State::Standing;
-    standingTime_ = static_cast<float>(frw::math::random::Range(1, 3));
+    standingTime_ = static_cast<float>(frw::math::random::Range(kShortestRest, kLongestRest));
 }
 
 void Gallina::beginContact(BaseGameItem* /*other*/, void* /*data*/) {
@@ -47,7 +54,7 @@ void Gallina::beginContact(BaseGameItem* /*other*/, void* /*data*/) {
     state_ = State::Dead;
     sprite_->stopAllPaths();  // or the end of its walk would bring it back to life
     sprite_->playAnimation("dead");
-    sprite_->pathScale({0.5f, 8}, kFlightTime);
+    sprite_->pathScale({kFlightScaleFrom, kFlightScaleTo}, kFlightTime);
     sprite_->pathAlpha({1, 0}, kFadeTime);
-    sprite_->pathPosition({position(), landingPlace(20)}, kFlightTime);
+    sprite_->pathPosition({position(), landingPlace(kFlightReach)}, kFlightTime);
 }

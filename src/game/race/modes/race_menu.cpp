@@ -12,6 +12,8 @@
 namespace {
 
 constexpr size_t kCarsToChooseFrom = 25;
+constexpr int kSmallestField = 4;
+constexpr int kLargestField = 10;
 constexpr float kStartStagger = 0.2f;
 
 }  // namespace
@@ -24,7 +26,7 @@ void RaceMenu::initialize(GameItemsManager* items, const RaceProperties& record)
 
     std::array<bool, kCarsToChooseFrom> used{};
     const auto choices = static_cast<int>(std::min(used.size(), gameData().cars.size()));
-    const int field = choices > 0 ? frw::math::random::Range(4, 10) : 0;
+    const int field = choices > 0 ? frw::math::random::Range(kSmallestField, kLargestField) : 0;
     for (int slot = 0; slot < field; ++slot) {
         const int index = frw::math::UnicRandom::random(used.data(), choices);
         BaseCar& car = *addOpponent(index, slot + 1, static_cast<float>(slot) * kStartStagger);

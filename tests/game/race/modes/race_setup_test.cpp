@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "frw/math/spline.h"
 #include "game/data/game_data.h"
+#include "game/race/car/race_fixture.h"
 #include "game/race/display/game_gui_precision.h"
 #include "game/race/items/cone.h"
 #include "game/race/items/gallina.h"
@@ -82,6 +84,20 @@ TEST_F(RaceSetUp, DecorationConesStandAlongTheirLines) {
     const auto& cones = race.race().decorationCones();
     ASSERT_GT(cones.size(), 3u);
     EXPECT_EQ(countOf<Cone>(race.items()), int(cones.size()));
+
+    // About one every 150 units along each line, the first at its start.
+    size_t next = 0;
+    for (const Path* line : race.race().track()->numberedPaths("conedecoration")) {
+        frw::math::spline curve;
+        ASSERT_TRUE(curve.Initialize(line->points));
+        const auto count = static_cast<size_t>(curve.totalLength() / 150) + 1;
+        ASSERT_LE(next + count, cones.size());
+        EXPECT_LT(distance(cones[next]->position(), line->points.front()), 1);
+        for (size_t i = next + 1; i < next + count; ++i)
+            EXPECT_NEAR(distance(cones[i]->position(), cones[i - 1]->position()), 150, 50) << i;
+        next += count;
+    }
+    EXPECT_EQ(next, cones.size());
 }
 
 struct MissionCase {
@@ -148,6 +164,28 @@ TEST_F(RaceSetUp, AMissionWithTooLittleDataPlacesNothing) {
     EXPECT_EQ(host_.alerts(),
               std::vector<std::string>{
                   "RACE PRECISION: Script Error! il parametro data non e' corretto!"});
+}
+
+TEST_F(RaceSetUp, AMissionOnATrackWithoutItsLineKeepsItsClockButPlacesNothing) {
+    struct Case {
+        RaceType type;
+        const char* alert;
+    };
+    for (const auto [type, alert] :
+         {Case{RaceType::Precision, "Error script: Missing 'CONE' path in track!"},
+          Case{RaceType::Chicken, "Error script: Missing 'galline' path in track!"}}) {
+        writeTrack("small.vxpath", smallTrack().joined());
+        RaceProperties record = raceRecord(type, "small.vxpath", 0, 1);
+        record.data = "45;10;7;1";
+        RaceStage& race = stage();
+        race.build(record, 0);
+        ASSERT_TRUE(race.race().hasTrack());
+        EXPECT_EQ(host_.alerts().back(), alert);
+        EXPECT_TRUE(race.items().bonuses().empty());
+        EXPECT_EQ(gameData().missionTarget, 7);
+        EXPECT_FLOAT_EQ(gameData().missionTime, -45);
+        restartRace();
+    }
 }
 
 TEST_F(RaceSetUp, ATimedRaceTakesItsTarget) {
