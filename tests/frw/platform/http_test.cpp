@@ -98,6 +98,8 @@ TEST_F(Http, AnHttpsServerNeedsACertificateThatIsTrusted) {
                           LoopbackServer::Security::SelfSigned);
     EXPECT_EQ(fetch("tls", fmt::format("https://127.0.0.1:{}/track.xml", server.port())),
               "ERROR tls 0");
+    // The server writes down the refusal on its own thread, maybe after the client has given up.
+    EXPECT_TRUE(stepUntil([&] { return !server.requests().empty(); }));
     EXPECT_THAT(server.requests(), ElementsAre("handshake refused: tlsv1 alert unknown ca"));
 }
 
