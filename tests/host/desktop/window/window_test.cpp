@@ -78,7 +78,9 @@ void closeWindow(const std::string& display, const std::string& window) {
 class DesktopWindow : public testing::Test {
 protected:
     void SetUp() override {
-        if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed";
+        // Both come with the project's package list; a machine without them fails here rather
+        // than passing untested.
+        ASSERT_TRUE(onPath("Xvfb") && onPath("xdotool")) << "Xvfb and xdotool are needed";
         // The server writes the number of a display that is free to its output.
         server_.emplace(
             std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24",
