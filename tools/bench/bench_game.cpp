@@ -24,10 +24,10 @@
 namespace bench {
 namespace {
 
-constexpr int kSecond = 30;
+constexpr int kSecond = kStepsPerSecond;
 constexpr int kTenCarsOpponents = 9;
-/// The player aims at the track's middle this many points ahead of the car, and steers once it
-/// is further off the car's heading than this.
+/// The player aims at the node of the track's middle line this many nodes ahead of the car's, and
+/// steers once that is further off the car's heading than this.
 constexpr size_t kLookAhead = 3;
 constexpr float kSteerDegrees = 4;
 

@@ -12,6 +12,9 @@ class SceneGame;
 
 namespace bench {
 
+/// The desktop host's steps in a second of the game.
+inline constexpr int kStepsPerSecond = int(1 / desktop::kStepSeconds + 0.5f);
+
 /// The game as the desktop host runs it, in a new home, with a window or without one, and with
 /// random numbers that repeat. It finds its way to a ten-car race without the menus, and there
 /// steers the player's car with its left and right controls as a player would, sliding in the

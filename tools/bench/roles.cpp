@@ -13,7 +13,7 @@
 namespace bench {
 namespace {
 
-constexpr int kSecond = 30;
+constexpr int kSecond = kStepsPerSecond;
 /// How long each race after the first is raced, and how often a frame of it is shown.
 constexpr int kRaceFrames = 10 * kSecond;
 constexpr int kShowEvery = kSecond;
