@@ -74,14 +74,19 @@ GLuint texture(int width, int height) {
 
 }  // namespace
 
-void runFloor(engine::Size window, int frames, Reporter& reporter) {
-    const int width = int(window.width), height = int(window.height);
+void keepGlDriver() {
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "no video");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    require(SDL_GL_LoadLibrary(nullptr) == 0, "no OpenGL ES 2");
+}
+
+void runFloor(engine::Size window, int frames, Reporter& reporter) {
+    const int width = int(window.width), height = int(window.height);
+    keepGlDriver();
     const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> shown(
         SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
