@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -33,7 +34,7 @@ constexpr double kGrowthTarget = 1;
 
 struct Options {
     Role role;
-    int launches = 3;
+    int rounds = 3;
     /// Set in the processes that this program starts.
     std::string part;
     std::string window;
@@ -52,36 +53,50 @@ std::vector<std::string> arguments(const Options& options, const char* part) {
             "--window", options.window};
 }
 
-/// Launches alternate between the two, so that neither finds the caches warmer.
-struct Launches {
-    Samples game, floor;
+/// The game and the floor take turns, so that neither finds the machine quieter or the caches
+/// warmer than the other did.
+struct Rounds {
+    Samples gameLaunch, floorLaunch, gameFrame, floorFrame, floorFrameP99, firstBuild;
+    double drawCalls = 0;
+    double gamePeak = 0, floorPeak = 0;
 };
 
-Launches measureLaunches(Options& options) {
-    Launches launches;
-    Options launchOnly = options;
-    launchOnly.role.frames = launchOnly.role.races = 0;
-    for (int i = 0; i < options.launches; ++i) {
-        const Run game = runSelf(arguments(launchOnly, "game"));
-        launches.game.add(game.firstFrame);
+Rounds measureRounds(Options& options) {
+    Rounds rounds;
+    Options round = options;
+    round.role.races = 1;
+    for (int i = 0; i < options.rounds; ++i) {
+        const Run game = runSelf(arguments(round, "game"));
         // The floor's window is the size that the game's came out.
-        launchOnly.window = options.window =
+        round.window = options.window =
             fmt::format("{}x{}", game["window-width"], game["window-height"]);
-        launches.floor.add(runSelf(arguments(launchOnly, "floor")).firstFrame);
+        const Run floor = runSelf(arguments(round, "floor"));
+        rounds.gameLaunch.add(game.firstFrame);
+        rounds.floorLaunch.add(floor.firstFrame);
+        rounds.gameFrame.add(game["frame-median"]);
+        rounds.floorFrame.add(floor["frame-median"]);
+        rounds.floorFrameP99.add(floor["frame-p99"]);
+        rounds.firstBuild.add(game["build-first"]);
+        rounds.drawCalls = std::max(rounds.drawCalls, game["draw-calls-most"]);
+        rounds.gamePeak = std::max(rounds.gamePeak, game.peakMemory);
+        rounds.floorPeak = std::max(rounds.floorPeak, floor.peakMemory);
     }
-    return launches;
+    return rounds;
 }
 
 std::vector<Row> measure(Options& options) {
-    const Launches launches = measureLaunches(options);
-    const Run floor = runSelf(arguments(options, "floor"));
-    const Run game = runSelf(arguments(options, "game"));
+    Rounds rounds = measureRounds(options);
+    Options racing = options;
+    racing.role.frames = 0;
+    const Run races = runSelf(arguments(racing, "game"));
+    rounds.gamePeak = std::max(rounds.gamePeak, races.peakMemory);
     const Run steps = runSelf(arguments(options, "steps"));
-    const double floorFrame = floor["frame-median"];
+    const double floorFrame = rounds.floorFrame.median();
     std::fputs(fmt::format("A ten-car race of {} steps, with up to {} effects and {} marks at "
-                           "once; {} frames drawn at 640 x 960 in a {} window; {} races.\n\n",
+                           "once; {} rounds of the game and the floor, each drawing {} frames at "
+                           "640 x 960 in a {} window; {} races in one process.\n\n",
                            steps["steps"], steps["effects-most"], steps["marks-most"],
-                           options.role.frames, options.window, options.role.races)
+                           options.rounds, options.role.frames, options.window, options.role.races)
                    .c_str(),
                stdout);
 
@@ -95,49 +110,49 @@ std::vector<Row> measure(Options& options) {
          .figure = steps["step-p99"],
          .unit = "ms",
          .target = kStepP99Target,
-         .floor = floor["frame-p99"]},
+         .floor = rounds.floorFrameP99.median()},
         {.measure = "race frame stepped and drawn, median",
-         .figure = game["frame-median"],
+         .figure = rounds.gameFrame.median(),
          .unit = "ms",
          .target = kFrameToFloor * floorFrame,
          .targetRule = "4 x floor",
          .floor = floorFrame},
         {.measure = "draw calls of a race frame, most",
-         .figure = game["draw-calls-most"],
+         .figure = rounds.drawCalls,
          .target = kDrawCallsTarget,
          .floor = 1},
         {.measure = "launch to first frame, median",
-         .figure = launches.game.median(),
+         .figure = rounds.gameLaunch.median(),
          .unit = "ms",
-         .target = kLaunchToFloor * launches.floor.median(),
+         .target = kLaunchToFloor * rounds.floorLaunch.median(),
          .targetRule = "3 x floor",
-         .floor = launches.floor.median()},
+         .floor = rounds.floorLaunch.median()},
         {.measure = "building the race scene, first",
-         .figure = game["build-first"],
+         .figure = rounds.firstBuild.median(),
          .unit = "ms",
          .target = kBuildTarget,
          .floor = floorFrame},
     };
     if (options.role.races > 1)
         rows.push_back({.measure = "building the race scene again, median",
-                        .figure = game["build-again"],
+                        .figure = races["build-again"],
                         .unit = "ms",
                         .target = kBuildTarget,
                         .floor = floorFrame});
     rows.push_back({.measure = "peak memory",
-                    .figure = game.peakMemory,
+                    .figure = rounds.gamePeak,
                     .unit = "MB",
-                    .target = floor.peakMemory + kMemoryOverFloor,
+                    .target = rounds.floorPeak + kMemoryOverFloor,
                     .targetRule = "floor + 50 MB",
-                    .floor = floor.peakMemory});
+                    .floor = rounds.floorPeak});
     const std::string span =
         fmt::format("race {} to race {}", std::min(5, options.role.races), options.role.races);
     rows.push_back({.measure = "resident memory growth, " + span + " (heap trimmed)",
-                    .figure = game["resident-last"] - game["resident-settled"],
+                    .figure = races["resident-last"] - races["resident-settled"],
                     .unit = "MB",
                     .target = kGrowthTarget});
     rows.push_back({.measure = "peak memory growth, " + span,
-                    .figure = game["peak-last"] - game["peak-settled"],
+                    .figure = races["peak-last"] - races["peak-settled"],
                     .unit = "MB",
                     .target = kGrowthTarget});
     return rows;
@@ -181,7 +196,8 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--steps", options.role.steps, "Race steps timed; 0 for the whole race")
         ->check(CLI::NonNegativeNumber);
-    app.add_option("--launches", options.launches, "Launches timed of the game and of the floor")
+    app.add_option("--rounds", options.rounds,
+                   "Turns of the game and the floor, each launched and drawing its frames")
         ->check(CLI::PositiveNumber);
     app.add_option("--part", options.part)->check(CLI::IsMember({"game", "steps", "floor"}));
     app.add_option("--window", options.window);
