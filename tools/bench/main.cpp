@@ -145,8 +145,8 @@ std::vector<Row> measure(Options& options) {
                     .target = rounds.floorPeak + kMemoryOverFloor,
                     .targetRule = "floor + 50 MB",
                     .floor = rounds.floorPeak});
-    const std::string span =
-        fmt::format("race {} to race {}", std::min(5, options.role.races), options.role.races);
+    const std::string span = fmt::format(
+        "race {} to race {}", std::min(kSettledRace, options.role.races), options.role.races);
     rows.push_back({.measure = "resident memory growth, " + span + " (heap trimmed)",
                     .figure = races["resident-last"] - races["resident-settled"],
                     .unit = "MB",
@@ -160,8 +160,8 @@ std::vector<Row> measure(Options& options) {
 
 /// The processes that this program starts keep their log to warnings and errors.
 void quietLog() {
-    static engine::LogSink loud = engine::setLogSink({});
-    engine::setLogSink(
+    static engine::LogSink loud;
+    loud = engine::setLogSink(
         [](engine::LogPriority priority, std::string_view tag, std::string_view message) {
             if (priority >= engine::LogPriority::Warning) loud(priority, tag, message);
         });

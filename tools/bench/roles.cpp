@@ -17,8 +17,6 @@ constexpr int kSecond = kStepsPerSecond;
 /// How long each race after the first is raced, and how often a frame of it is shown.
 constexpr int kRaceFrames = 10 * kSecond;
 constexpr int kShowEvery = kSecond;
-/// Memory is compared after this race and after the last.
-constexpr int kSettledRace = 5;
 
 size_t marksOf(const GameItemsManager& items) {
     size_t marks = 0;
@@ -55,8 +53,6 @@ void runGame(const Role& role, Reporter& reporter) {
         calls.add(game.drawCalls());
     }
     reporter.figure("frame-median", frames.median());
-    reporter.figure("frame-p99", frames.percentile(0.99));
-    reporter.figure("draw-calls-median", calls.median());
     reporter.figure("draw-calls-most", calls.largest());
 
     Samples builds;

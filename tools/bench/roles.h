@@ -4,6 +4,9 @@
 
 namespace bench {
 
+/// Memory is compared after this race, or the last if there are fewer, and after the last.
+inline constexpr int kSettledRace = 5;
+
 /// What one process of the bench measures.
 struct Role {
     /// Frames stepped and drawn in the first race.
