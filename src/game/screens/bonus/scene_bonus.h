@@ -38,6 +38,7 @@ public:
     void onMessage(unsigned id, frw::message::parameters* params) override;
 
     State state() const { return state_; }
+    const frw::res::sprite& bar() const { return *bar_; }
     const frw::res::sprite& arrow() const { return *arrow_; }
     const frw::res::sprite& zone() const { return *zone_; }
     BonusInfo& instructions() const { return *info_; }
