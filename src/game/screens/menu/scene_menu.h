@@ -93,6 +93,26 @@ private:
     struct TrackPanel;
     struct CarPanel;
 
+    /// What the scene shows, from the race behind the menu to the exit question on top.
+    enum Depth : int {
+        kBackgroundRaceDepth = 1,
+        kRaceSpritesDepth = 10,
+        kMainMenuDepth = 12,
+        kModesDepth = 12,
+        kOptionsDepth = 13,
+        kTracksDepth = 14,
+        kCarsDepth = 15,
+        kRaceDisplayDepth = 20,
+        kCarMessageDepth = 30,
+        kPopupsDepth = 50,
+        kReviewDepth = 89,
+        kAchievementsDepth = 90,
+        kCreditsDepth = 99,
+        kScanlinesDepth = 100,
+        kBackKeyDepth = 1000,
+        kExitQuestionDepth = 1001,
+    };
+
     void startBackgroundRace();
     void buildMainMenu();
     void buildExitQuestion();

@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include "frw/core/director.h"
-#include "frw/core/settings.h"
 #include "frw/game/popupmanager.h"
 #include "frw/platform/platform.h"
 #include "frw/res/particle/emitterquad.h"
@@ -22,6 +21,16 @@ constexpr float kPanelDelay = 0.4f;
 constexpr float kLockedAlpha = 0.5f;
 constexpr float kCupPause = 1;
 constexpr int kScoreCaption = 13;
+/// The line under a race's name, by its type, each a format of the number it names.
+enum RaceLine : unsigned {
+    kCarsInRace = 309,
+    kLapsOfEndurance = 310,
+    kHeadToHead = 311,
+    kConesToHit = 312,
+    kLapTimeToBeat = 313,
+    kChickensToCatch = 314,
+    kTimeAttackTarget = 315,
+};
 /// Cups that the race list shows, and their stars and floating reward, by `RaceCup`.
 constexpr const char* kCupIcons[] = {"Ico_Gold", "Ico_Silver", "Ico_Bronze"};
 constexpr const char* kCupStars[] = {"particles/starsMenuGold.plist",
@@ -42,6 +51,12 @@ void rebuild(Owned<frw::res::sprite>& slot, std::string_view frame, frw::res::ma
 
 bool isCup(RaceCup cup) {
     return cup >= RaceCup::Gold && cup < RaceCup::None;
+}
+
+/// An arcade race is played once it is unlocked; the other modes' races, and every race while the
+/// configuration unlocks them all, at once.
+bool isOpen(const GameData& data, const RaceInfo& result) {
+    return data.mode != GameMode::Arcade || data.unlockTracks || result.unlocked;
 }
 
 }  // namespace
@@ -151,7 +166,7 @@ void SceneMenu::showTracksMenuOfMode(bool atOnce, bool timeAttack) {
     rebuild(panel.skin, timeAttack ? "Skin_TimeAttack" : "Skin_Mission", popup,
             {160, delta() + 220}, kPriorityLow);
 
-    const bool open = !timeAttack && !data.currentResult().unlocked ? false : true;
+    const bool open = isOpen(data, data.currentResult());
     for (frw::res::element* item : panel.objects()) {
         if (!item) continue;
         item->visible(true);
@@ -198,9 +213,7 @@ void SceneMenu::showTracksMenuOfMode(bool atOnce, bool timeAttack) {
 
 void SceneMenu::menuTrackShowed() {
     tracks_->popup->enable();
-    if (!gameData().currentResult().unlocked && !gameData().inTimeAttack() &&
-        !gameData().unlockTracks)
-        tracks_->play->disable();
+    if (!isOpen(gameData(), gameData().currentResult())) tracks_->play->disable();
 }
 
 void SceneMenu::hideTracksMenu() {
@@ -243,18 +256,23 @@ void SceneMenu::menuTrackSetTrackInfo(int index) {
     panel.name->text(frw::text::get(race.name));
     const char* typeIcon = "Ico_Race";
     switch (race.type) {
-        case RaceType::Race: panel.info->text(frw::text::get(309), race.opponentCount() + 1); break;
-        case RaceType::Endurance: panel.info->text(frw::text::get(310), race.laps); break;
+        case RaceType::Race:
+            panel.info->text(frw::text::get(kCarsInRace), race.opponentCount() + 1);
+            break;
+        case RaceType::Endurance:
+            panel.info->text(frw::text::get(kLapsOfEndurance), race.laps);
+            break;
         case RaceType::HeadToHead:
             typeIcon = "Ico_HeadToHead";
-            panel.info->text(frw::text::get(311));
+            panel.info->text(frw::text::get(kHeadToHead));
             break;
         case RaceType::Attack: {
             const auto trial = race.timeTrial();
             if (!trial) return alertBadRaceData("RACE TIMEATTACK");
             typeIcon = "Ico_TimeAttack";
-            panel.info->text(frw::text::get(data.inTimeAttack() ? 315 : 313),
-                             static_cast<int>(trial->targetLap));
+            panel.info->text(
+                frw::text::get(data.inTimeAttack() ? kTimeAttackTarget : kLapTimeToBeat),
+                static_cast<int>(trial->targetLap));
             break;
         }
         case RaceType::Eliminator: typeIcon = "Ico_Eliminator"; break;
@@ -266,7 +284,8 @@ void SceneMenu::menuTrackSetTrackInfo(int index) {
             if (!mission)
                 return alertBadRaceData(cones ? "RACE PRECISION" : "RACE GALLINE IN FUGA");
             typeIcon = cones ? "Ico_Cones" : "Ico_ChickenCrushes";
-            panel.info->text(frw::text::get(cones ? 312 : 314), mission->hitsNeeded);
+            panel.info->text(frw::text::get(cones ? kConesToHit : kChickensToCatch),
+                             mission->hitsNeeded);
             break;
         }
         default: break;
@@ -274,8 +293,7 @@ void SceneMenu::menuTrackSetTrackInfo(int index) {
     rebuild(panel.type, typeIcon, popup, {160, 120});
     panel.type->alpha(alpha);
 
-    const bool open = data.inTimeAttack() || data.mode == GameMode::FreeRace || data.unlockTracks ||
-                      result.unlocked;
+    const bool open = isOpen(data, result);
     showLock(!open);
     panel.play->alpha(open ? alpha : std::min(alpha, kLockedAlpha));
     open ? panel.play->enable() : panel.play->disable();
@@ -446,7 +464,7 @@ void SceneMenu::countScore() {
         data.pendingScore = 0;
         data.save();
         frw::platform::SocialSystem_LeaderboardReportScore(data.totalScore,
-                                                           frw::setting("leaderboard.totalScore"));
+                                                           totalScoreLeaderboard());
     }
     showTotalScore();
 }

@@ -113,6 +113,22 @@ TEST_F(Menu, BackStepsReturnThroughThePanels) {
     EXPECT_EQ(state(), MenuState::Main);
 }
 
+TEST_F(Menu, ALockedRaceCannotBePlayedUntilTheConfigurationUnlocksEveryRace) {
+    const int32_t second = 1;
+    writeFile("arcade.bin", std::string(reinterpret_cast<const char*>(&second), 4));
+    open();
+    ASSERT_FALSE(data().raceInfos[1].unlocked);
+    toTracks();
+    EXPECT_EQ(pressable<buttonTrackPlay>(), nullptr);
+    press<buttonTrackBack>();
+    data().unlockTracks = true;
+    press<ButtonArcade>();
+    ASSERT_EQ(data().raceIndex(), 1);
+    const buttonTrackPlay* play = pressable<buttonTrackPlay>();
+    ASSERT_NE(play, nullptr);
+    EXPECT_FLOAT_EQ(play->alpha(), 1);
+}
+
 TEST_F(Menu, TheMenuRunsWithoutItsBackgroundRace) {
     // No track can be read: the menu shows all the same, and still leads to a race.
     for (int track = 1; track <= 9; ++track)
