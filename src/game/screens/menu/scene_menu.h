@@ -143,6 +143,8 @@ private:
     void rankArrived(int rank);
     void firstPlaceArrived(float milliseconds, const std::string& holder);
     void askFirstPlace() const;
+    /// The points that a cup won, floating up from it.
+    void showReward(const char* points, Point at);
     void startRace(frw::res::menuPopup& panel);
 
     void updateTracksMenu(float dt);

@@ -4,6 +4,7 @@
 #include "frw/game/popupmanager.h"
 #include "frw/platform/platform.h"
 #include "frw/res/particle/emitterquad.h"
+#include "frw/res/scroll.h"
 #include "frw/text/manager.h"
 #include "frw/text/util.h"
 #include "game/data/game_data.h"
@@ -36,6 +37,9 @@ constexpr const char* kCupIcons[] = {"Ico_Gold", "Ico_Silver", "Ico_Bronze"};
 constexpr const char* kCupStars[] = {"particles/starsMenuGold.plist",
                                      "particles/starsMenuSilver.plist",
                                      "particles/starsMenuBronze.plist"};
+constexpr const char* kCupRewards[] = {"50.000", "25.000", "5.000"};
+constexpr float kRewardSpeed = 100;
+constexpr float kRewardScale = 3.2f;
 constexpr int kFirstGoldAchievements[] = {3, 4, 5};
 constexpr int kGoldCountAchievements[] = {6, 7, 8};
 
@@ -364,12 +368,7 @@ void SceneMenu::cupShowedAfterRace() {
 
     if (result.rewardPending) {
         result.rewardPending = false;
-        if (auto* popups = frw::game::popupmanager::getInstance())
-            if (auto* reward = popups->addPopupText(kMenuFont, data.pendingScore, at.x, at.y, 100))
-                if (reward->label()) {
-                    reward->label()->scale(3.2f);
-                    reward->label()->position(at);
-                }
+        showReward(kCupRewards[cup], at);
         if (result.bestCup == RaceCup::Gold) {
             if (result.firstGold) {
                 result.firstGold = false;
@@ -386,6 +385,20 @@ void SceneMenu::cupShowedAfterRace() {
     }
     trackCupDelay_ = kCupPause;
     enableAll(trackButtons(), false);
+}
+
+void SceneMenu::showReward(const char* points, Point at) {
+    auto* popups = frw::game::popupmanager::getInstance();
+    frw::game::popupfont* reward =
+        popups ? popups->addPopupText(kMenuFont, gameData().pendingScore, at.x, at.y, kRewardSpeed)
+               : nullptr;
+    frw::res::font* label = reward ? reward->label() : nullptr;
+    if (!label) return;
+    // It rises from the cup, whatever the race behind the menu does with the scroll.
+    frw::res::scroll::pop(label);
+    label->position(at);
+    label->scale(kRewardScale);
+    label->text(points);
 }
 
 void SceneMenu::checkUnlock() {
