@@ -19,6 +19,7 @@
 class CarCamera;
 class GameItemsManager;
 class RaceMenu;
+struct RaceInfo;
 
 /// What the menu shows, and so what the back key and taps do.
 enum class MenuState {
@@ -143,6 +144,8 @@ private:
     void rankArrived(int rank);
     void firstPlaceArrived(float milliseconds, const std::string& holder);
     void askFirstPlace() const;
+    /// The race's best cup; one won in the race just run zooms in.
+    void showCup(RaceInfo& result, float alpha);
     /// The points that a cup won, floating up from it.
     void showReward(const char* points, Point at);
     void startRace(frw::res::menuPopup& panel);

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "frw/core/director.h"
 #include "frw/game/popupmanager.h"
 #include "frw/platform/platform.h"
@@ -51,6 +53,45 @@ float delta() {
 void rebuild(Owned<frw::res::sprite>& slot, std::string_view frame, frw::res::manager* panel,
              Point at, float priority = kPriorityNormal) {
     slot = pixelSprite(frame, {.in = panel, .at = at, .priority = priority});
+}
+
+/// Gives the line under the race's name, and answers the icon of its type. None, after telling the
+/// player, when the record's data cannot be read.
+std::optional<const char*> describe(const RaceProperties& race, frw::res::font& info,
+                                    bool timeAttack) {
+    switch (race.type) {
+        case RaceType::Race:
+            info.text(frw::text::get(kCarsInRace), race.opponentCount() + 1);
+            return "Ico_Race";
+        case RaceType::Endurance:
+            info.text(frw::text::get(kLapsOfEndurance), race.laps);
+            return "Ico_Race";
+        case RaceType::HeadToHead: info.text(frw::text::get(kHeadToHead)); return "Ico_HeadToHead";
+        case RaceType::Attack: {
+            const auto trial = race.timeTrial();
+            if (!trial) {
+                alertBadRaceData("RACE TIMEATTACK");
+                return std::nullopt;
+            }
+            info.text(frw::text::get(timeAttack ? kTimeAttackTarget : kLapTimeToBeat),
+                      static_cast<int>(trial->targetLap));
+            return "Ico_TimeAttack";
+        }
+        case RaceType::Eliminator: return "Ico_Eliminator";
+        case RaceType::Overtake: return "Ico_Overtake";
+        case RaceType::Precision:
+        case RaceType::Chicken: {
+            const bool cones = race.type == RaceType::Precision;
+            const auto mission = race.mission();
+            if (!mission) {
+                alertBadRaceData(cones ? "RACE PRECISION" : "RACE GALLINE IN FUGA");
+                return std::nullopt;
+            }
+            info.text(frw::text::get(cones ? kConesToHit : kChickensToCatch), mission->hitsNeeded);
+            return cones ? "Ico_Cones" : "Ico_ChickenCrushes";
+        }
+        default: return "Ico_Race";
+    }
 }
 
 bool isCup(RaceCup cup) {
@@ -241,60 +282,15 @@ void SceneMenu::menuTrackSetTrackInfo(int index) {
     rebuild(panel.picture, race.icon, popup, {90, 230});
     rebuild(panel.direction, race.inverse ? "Direction_Inverse" : "Direction_Normal", popup,
             {30, 235});
-    panel.cup.reset();
-    if (!data.inTimeAttack() && isCup(result.bestCup)) {
-        rebuild(panel.cup, kCupIcons[static_cast<int>(result.bestCup)], popup, {235, 230});
-        if (result.improved && data.mode == GameMode::Arcade) {
-            result.improved = false;
-            data.save();
-            panel.cup->pathScale({8.0f, 4.0f}, 1.5f, kOnce,
-                                 call(this, &SceneMenu::cupShowedAfterRace));
-            panel.cup->pathAlpha({0, 1}, kFade);
-        }
-    }
     for (frw::res::element* item :
          std::initializer_list<frw::res::element*>{panel.picture.get(), panel.direction.get()})
         item->alpha(alpha);
-    if (panel.cup && !panel.cup->isPathAlpha()) panel.cup->alpha(alpha);
+    showCup(result, alpha);
 
     panel.name->text(frw::text::get(race.name));
-    const char* typeIcon = "Ico_Race";
-    switch (race.type) {
-        case RaceType::Race:
-            panel.info->text(frw::text::get(kCarsInRace), race.opponentCount() + 1);
-            break;
-        case RaceType::Endurance:
-            panel.info->text(frw::text::get(kLapsOfEndurance), race.laps);
-            break;
-        case RaceType::HeadToHead:
-            typeIcon = "Ico_HeadToHead";
-            panel.info->text(frw::text::get(kHeadToHead));
-            break;
-        case RaceType::Attack: {
-            const auto trial = race.timeTrial();
-            if (!trial) return alertBadRaceData("RACE TIMEATTACK");
-            typeIcon = "Ico_TimeAttack";
-            panel.info->text(
-                frw::text::get(data.inTimeAttack() ? kTimeAttackTarget : kLapTimeToBeat),
-                static_cast<int>(trial->targetLap));
-            break;
-        }
-        case RaceType::Eliminator: typeIcon = "Ico_Eliminator"; break;
-        case RaceType::Overtake: typeIcon = "Ico_Overtake"; break;
-        case RaceType::Precision:
-        case RaceType::Chicken: {
-            const bool cones = race.type == RaceType::Precision;
-            const auto mission = race.mission();
-            if (!mission)
-                return alertBadRaceData(cones ? "RACE PRECISION" : "RACE GALLINE IN FUGA");
-            typeIcon = cones ? "Ico_Cones" : "Ico_ChickenCrushes";
-            panel.info->text(frw::text::get(cones ? kConesToHit : kChickensToCatch),
-                             mission->hitsNeeded);
-            break;
-        }
-        default: break;
-    }
-    rebuild(panel.type, typeIcon, popup, {160, 120});
+    const std::optional<const char*> typeIcon = describe(race, *panel.info, data.inTimeAttack());
+    if (!typeIcon) return;
+    rebuild(panel.type, *typeIcon, popup, {160, 120});
     panel.type->alpha(alpha);
 
     const bool open = isOpen(data, result);
@@ -304,6 +300,23 @@ void SceneMenu::menuTrackSetTrackInfo(int index) {
 
     panel.firstTime->text("-");
     if (isRacedForPlace(race.type) || race.type == RaceType::Attack) askFirstPlace();
+}
+
+void SceneMenu::showCup(RaceInfo& result, float alpha) {
+    TrackPanel& panel = *tracks_;
+    GameData& data = gameData();
+    panel.cup.reset();
+    if (data.inTimeAttack() || !isCup(result.bestCup)) return;
+    rebuild(panel.cup, kCupIcons[static_cast<int>(result.bestCup)], panel.popup.get(), {235, 230});
+    if (result.improved && data.mode == GameMode::Arcade) {
+        // A cup won in the race just run zooms in, once.
+        result.improved = false;
+        data.save();
+        panel.cup->pathScale({8.0f, 4.0f}, 1.5f, kOnce, call(this, &SceneMenu::cupShowedAfterRace));
+        panel.cup->pathAlpha({0, 1}, kFade);
+    } else {
+        panel.cup->alpha(alpha);
+    }
 }
 
 void SceneMenu::askFirstPlace() const {
