@@ -71,6 +71,19 @@ void SceneBonus::initialize() {
         push(scanlines_.get(), kScanlinesDepth);
     }
 
+    layOutTravel();
+    push(layer_.get(), kGameDepth);
+
+    startSweep();
+    setCursor(1);
+
+    buildResults();
+    taps_ = {*this, {frw::callback::manager::TouchTap()}};
+    info_ = make<BonusInfo>();
+    push(info_.get(), kInfoDepth);
+}
+
+void SceneBonus::layOutTravel() {
     // The zone lies anywhere on the bar; the arrow's travel reaches a little past both ends.
     // They are measured on the pictures, which keep their shape on a screen of any height.
     const float barHeight = frameSize(*bar_).height;
@@ -81,11 +94,9 @@ void SceneBonus::initialize() {
     zone_->position({kTravelX, frw::math::random::Range(upper_.y, lower_.y)});
     upper_.y -= inStretchedLayout(2 * arrowHeight - 6);
     lower_.y += inStretchedLayout(2 * arrowHeight - 6);
-    push(layer_.get(), kGameDepth);
+}
 
-    startSweep();
-    setCursor(1);
-
+void SceneBonus::buildResults() {
     failure_ = make<frw::res::menuPopup>("FAILED POPUP");
     success_ = make<frw::res::menuPopup>("SUCCESS POPUP");
     for (frw::res::menuPopup* popup : {failure_.get(), success_.get()}) {
@@ -95,14 +106,10 @@ void SceneBonus::initialize() {
     }
     title_ = pixelLabel("", {.at = {160, 150}, .stretched = true});
     line_ = pixelLabel("", {.at = {160, 200}, .scale = 3.2f, .stretched = true});
-    taps_ = {*this, {frw::callback::manager::TouchTap()}};
     success_->hideAtOnce();
     failure_->hideAtOnce();
     push(success_.get(), kResultDepth);
     push(failure_.get(), kResultDepth);
-
-    info_ = make<BonusInfo>();
-    push(info_.get(), kInfoDepth);
 }
 
 void SceneBonus::transitionFinish() {

@@ -49,6 +49,10 @@ protected:
     void finalize() override;
 
 private:
+    /// Places the zone on the bar, and the ends of the arrow's travel.
+    void layOutTravel();
+    /// The popups of a hit and of a miss, hidden.
+    void buildResults();
     void startSweep();
     void setCursor(float value);
     void updateCursor(float dt);

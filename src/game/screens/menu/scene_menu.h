@@ -136,6 +136,8 @@ private:
     void showTracksMenuArcade(bool atOnce) { showTracksMenuOfMode(atOnce, false); }
     void showTracksMenuTimeAttack(bool atOnce) { showTracksMenuOfMode(atOnce, true); }
     void showTracksMenuOfMode(bool atOnce, bool timeAttack);
+    /// The score or the first place, the counter and their places, by the mode.
+    void showTrackLabels(bool timeAttack);
     void playTrack();
     void playCar();
     void moveCar(int step);

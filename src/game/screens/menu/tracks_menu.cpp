@@ -235,6 +235,13 @@ void SceneMenu::showTracksMenuOfMode(bool atOnce, bool timeAttack) {
     counter_->stopAllPaths();
     counter_->alpha(1);
 
+    showTrackLabels(timeAttack);
+    state_ = MenuState::Tracks;
+    if (timeAttack) askFirstPlace();
+}
+
+void SceneMenu::showTrackLabels(bool timeAttack) {
+    TrackPanel& panel = *tracks_;
     panel.firstTime->text("-");
     panel.firstHolder->text("");
     panel.scoreCaption->text(frw::text::get(kScoreCaption));
@@ -251,9 +258,6 @@ void SceneMenu::showTracksMenuOfMode(bool atOnce, bool timeAttack) {
     panel.scoreCaption->visible(!timeAttack);
     panel.total->visible(!timeAttack);
     panel.firstHolder->visible(timeAttack);
-    if (!atOnce && !timeAttack) panel.firstHolder->visible(false);
-    state_ = MenuState::Tracks;
-    if (timeAttack) askFirstPlace();
 }
 
 void SceneMenu::menuTrackShowed() {
