@@ -228,6 +228,15 @@ bool ScreensTest::stepUntilScene(std::string_view name, int frames) {
     return runningName() == name;
 }
 
+const frw::res::font* ScreensTest::labelShowing(std::string_view text) {
+    const frw::res::font* found = nullptr;
+    visitNodes(running(), [&](engine::Node& node) {
+        const auto* label = dynamic_cast<const frw::res::font*>(&node);
+        if (label && label->getString() == text) found = label;
+    });
+    return found;
+}
+
 void ScreensTest::tapOn(const frw::res::element& element) {
     const Rect rect = element.rect();
     const Point middle = rect.origin + Point{rect.size.width / 2, rect.size.height / 2};

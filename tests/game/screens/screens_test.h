@@ -11,6 +11,7 @@
 
 #include "frw/core/scene.h"
 #include "frw/res/button.h"
+#include "frw/res/font.h"
 #include "frw/res/manager.h"
 #include "frw/snd/soundset.h"
 #include "game/data/game_data.h"
@@ -65,6 +66,9 @@ protected:
         tapOn(*button);
         stepSeconds(seconds);
     }
+
+    /// The label that shows that text in the running scene; null when there is none.
+    const frw::res::font* labelShowing(std::string_view text);
 
     /// Taps the middle of an element that is on the screen.
     void tapOn(const frw::res::element& element);

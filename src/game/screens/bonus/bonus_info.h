@@ -2,10 +2,7 @@
 
 #include <string_view>
 
-#include "frw/math/path.h"
-#include "frw/res/manager.h"
-#include "frw/res/owned.h"
-#include "game/race/widgets/message_button.h"
+#include "game/screens/widgets/briefing_panel.h"
 
 /// To the bonus game.
 enum class BonusMessage : unsigned { InstructionsClosed };
@@ -19,24 +16,10 @@ public:
     BonusInfoContinue();
 };
 
-/// The instructions of the bonus game, which slide up from the bottom of the screen.
-class BonusInfo : public frw::res::manager {
+/// The instructions of the bonus game, laid out as the briefing before a race.
+class BonusInfo : public BriefingPanel {
 public:
     BonusInfo();
 
-    void show();
-    /// The continue button is disabled at once; `done` is called when the panel is out.
-    void hide(CallAction done = {});
-    void update(float dt) override;
-    /// Only `y` is used: how far below its resting place the panel stands.
-    void position(float x, float y);
-
-    BonusInfoContinue& continueButton() const { return *continue_; }
-
-private:
-    Owned<frw::res::sprite> picture_;
-    Owned<BonusInfoContinue> continue_;
-    Owned<frw::res::font> label_;
-    frw::math::path<Point> slide_;
-    bool slidingIn_ = false;
+    BonusInfoContinue& continueButton() const { return static_cast<BonusInfoContinue&>(button()); }
 };

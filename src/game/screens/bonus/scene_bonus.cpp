@@ -6,6 +6,8 @@
 #include "frw/math/random.h"
 #include "frw/text/manager.h"
 #include "game/data/game_data.h"
+#include "game/screens/race/returned_from_race.h"
+#include "game/screens/widgets/stretched_layout.h"
 
 using frw::core::director;
 
@@ -69,20 +71,32 @@ void SceneBonus::initialize() {
         push(scanlines_.get(), kScanlinesDepth);
     }
 
-    // The zone lies anywhere on the bar; the arrow's travel reaches a little past both ends.
-    const float barHeight = frameSize(*bar_).height;
-    const float zoneHeight = frameSize(*zone_).height;
-    const float arrowHeight = frameSize(*arrow_).height;
-    upper_ = {kTravelX, kBarAt.y - (2 * barHeight - 2 * zoneHeight - 4)};
-    lower_ = {kTravelX, kBarAt.y + (2 * barHeight - 2 * zoneHeight - 10)};
-    zone_->position({kTravelX, frw::math::random::Range(upper_.y, lower_.y)});
-    upper_.y -= 2 * arrowHeight - 6;
-    lower_.y += 2 * arrowHeight - 6;
+    layOutTravel();
     push(layer_.get(), kGameDepth);
 
     startSweep();
     setCursor(1);
 
+    buildResults();
+    taps_ = {*this, {frw::callback::manager::TouchTap()}};
+    info_ = make<BonusInfo>();
+    push(info_.get(), kInfoDepth);
+}
+
+void SceneBonus::layOutTravel() {
+    // The zone lies anywhere on the bar; the arrow's travel reaches a little past both ends.
+    // They are measured on the pictures, which keep their shape on a screen of any height.
+    const float barHeight = frameSize(*bar_).height;
+    const float zoneHeight = frameSize(*zone_).height;
+    const float arrowHeight = frameSize(*arrow_).height;
+    upper_ = {kTravelX, kBarAt.y - inStretchedLayout(2 * barHeight - 2 * zoneHeight - 4)};
+    lower_ = {kTravelX, kBarAt.y + inStretchedLayout(2 * barHeight - 2 * zoneHeight - 10)};
+    zone_->position({kTravelX, frw::math::random::Range(upper_.y, lower_.y)});
+    upper_.y -= inStretchedLayout(2 * arrowHeight - 6);
+    lower_.y += inStretchedLayout(2 * arrowHeight - 6);
+}
+
+void SceneBonus::buildResults() {
     failure_ = make<frw::res::menuPopup>("FAILED POPUP");
     success_ = make<frw::res::menuPopup>("SUCCESS POPUP");
     for (frw::res::menuPopup* popup : {failure_.get(), success_.get()}) {
@@ -92,14 +106,10 @@ void SceneBonus::initialize() {
     }
     title_ = pixelLabel("", {.at = {160, 150}, .stretched = true});
     line_ = pixelLabel("", {.at = {160, 200}, .scale = 3.2f, .stretched = true});
-    taps_ = {*this, {frw::callback::manager::TouchTap()}};
     success_->hideAtOnce();
     failure_->hideAtOnce();
     push(success_.get(), kResultDepth);
     push(failure_.get(), kResultDepth);
-
-    info_ = make<BonusInfo>();
-    push(info_.get(), kInfoDepth);
 }
 
 void SceneBonus::transitionFinish() {
@@ -166,7 +176,7 @@ void SceneBonus::onCallback(frw::callback::manager* channel) {
     if (state_ == State::Sweeping) {
         const float distance = std::abs(zone_->position().y - arrow_->position().y);
         // Half the zone as it is drawn.
-        if (distance > 2 * frameSize(*zone_).height) {
+        if (distance > inStretchedLayout(2 * frameSize(*zone_).height)) {
             play(Sound::BonusFailed);
             wrong();
         } else {
@@ -179,7 +189,7 @@ void SceneBonus::onCallback(frw::callback::manager* channel) {
         stop(Sound::GoldCupWin);
         stop(Sound::RaceLost);
         director::getInstance()->setNextScene("SceneFakeToMenu", director::TransitionType::Fade, 1,
-                                              this);
+                                              returnedFromRace);
         play(Sound::Tap);
     }
 }

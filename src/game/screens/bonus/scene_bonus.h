@@ -38,6 +38,7 @@ public:
     void onMessage(unsigned id, frw::message::parameters* params) override;
 
     State state() const { return state_; }
+    const frw::res::sprite& bar() const { return *bar_; }
     const frw::res::sprite& arrow() const { return *arrow_; }
     const frw::res::sprite& zone() const { return *zone_; }
     BonusInfo& instructions() const { return *info_; }
@@ -48,6 +49,10 @@ protected:
     void finalize() override;
 
 private:
+    /// Places the zone on the bar, and the ends of the arrow's travel.
+    void layOutTravel();
+    /// The popups of a hit and of a miss, hidden.
+    void buildResults();
     void startSweep();
     void setCursor(float value);
     void updateCursor(float dt);

@@ -7,5 +7,5 @@ BackButtonLayer::BackButtonLayer() : manager("Back button layer Android") {
 }
 
 void BackButtonLayer::keyBackClicked() {
-    frw::callback::manager::OnAndroidBackButton()->run(0);
+    frw::callback::manager::OnAndroidBackButton()->run();
 }

@@ -3,6 +3,7 @@
 #include "frw/core/director.h"
 #include "frw/text/manager.h"
 #include "game/race/widgets/elements.h"
+#include "game/screens/menu/scene_menu.h"
 
 using frw::core::director;
 
@@ -65,7 +66,7 @@ MessageCharacterNotAvailableForRace::MessageCharacterNotAvailableForRace(int val
 
 MessageCharacterUnlock::MessageCharacterUnlock(const CarProperties* car)
     : menuPopup("Layer character unlock") {
-    const float band = (screenPixels().height - 1.5f * screenPixels().width) * 0.25f;
+    const float band = SceneMenu::blackBand;
     const float k = band < 0 ? 30 : band + 30;
     const float j = band < 0 ? 245 : k + 215;
 

@@ -187,7 +187,7 @@ void SceneMenu::errorCarsMenu(int goldsNeeded) {
     enableAll(carButtons(), false);
     state_ = MenuState::CarLocked;
     carMessage_ = make<MessageCharacterNotAvailable>(goldsNeeded);
-    push(carMessage_.get(), 30);
+    push(carMessage_.get(), kCarMessageDepth);
 }
 
 void SceneMenu::notAvailableCarsMenu() {
@@ -195,7 +195,7 @@ void SceneMenu::notAvailableCarsMenu() {
     state_ = MenuState::CarNotAllowed;
     carMessage_ = make<MessageCharacterNotAvailableForRace>(0);
     carMessage_->showed();
-    push(carMessage_.get(), 30);
+    push(carMessage_.get(), kCarMessageDepth);
 }
 
 void SceneMenu::updateCarMessage() {

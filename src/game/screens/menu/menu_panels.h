@@ -71,3 +71,5 @@ CallAction call(SceneMenu* menu, Member member) {
 
 /// "012.345", or "1.234.567" from a million on.
 std::string scoreText(int score);
+/// The online leaderboard of every player's total score.
+std::string totalScoreLeaderboard();

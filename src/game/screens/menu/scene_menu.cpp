@@ -31,6 +31,7 @@ constexpr float kPanelDelay = 0.4f;
 constexpr float kEntryPause = 1.5f;
 constexpr const char* kScanlines = "Scanlines.png";
 constexpr const char* kRankFile = "rank.bin";
+constexpr const char* kCredits = "common/vx_credits.xml";
 constexpr int kNoRank = 9999;
 constexpr int kExitQuestion = 8000;
 constexpr int kReviewQuestion = 100000;
@@ -49,11 +50,11 @@ void fadeOut(frw::res::element& element) {
     element.pathAlpha({1, 0}, kFade);
 }
 
+}  // namespace
+
 std::string totalScoreLeaderboard() {
     return frw::setting("leaderboard.totalScore");
 }
-
-}  // namespace
 
 SceneMenu::SceneMenu(std::string_view name) : scene(name) {
     const Size pixels = screenPixels();
@@ -104,17 +105,17 @@ void SceneMenu::initialize() {
         showTracksMenu(true);
     }
 
-    if (race_) push(race_.get(), 1);
-    push(raceSprites_.get(), 10);
-    push(mainMenu_.get(), 12);
-    push(modes_.get(), 12);
-    push(optionsPanel_.get(), 13);
-    push(tracks_->popup.get(), 14);
-    push(cars_->popup.get(), 15);
-    push(raceDisplay_.get(), 20);
-    if (auto* popups = frw::game::popupmanager::getInstance()) push(popups, 50);
-    push(scanlines_.get(), 100);
-    push(exitQuestion_.get(), 1001);
+    if (race_) push(race_.get(), kBackgroundRaceDepth);
+    push(raceSprites_.get(), kRaceSpritesDepth);
+    push(mainMenu_.get(), kMainMenuDepth);
+    push(modes_.get(), kModesDepth);
+    push(optionsPanel_.get(), kOptionsDepth);
+    push(tracks_->popup.get(), kTracksDepth);
+    push(cars_->popup.get(), kCarsDepth);
+    push(raceDisplay_.get(), kRaceDisplayDepth);
+    if (auto* popups = frw::game::popupmanager::getInstance()) push(popups, kPopupsDepth);
+    push(scanlines_.get(), kScanlinesDepth);
+    push(exitQuestion_.get(), kExitQuestionDepth);
 
     for (frw::res::button* backButton : std::initializer_list<frw::res::button*>{
              optionsBack_.get(), tracks_->back.get(), cars_->back.get()})
@@ -124,14 +125,14 @@ void SceneMenu::initialize() {
     data.load();
     data.currentCar = data.lastCar;
     frw::platform::SocialSystem_LeaderboardRequestRank(totalScoreLeaderboard());
-    if (auto* store = frw::game::achievements::getInstance()) push(store, 90);
+    if (auto* store = frw::game::achievements::getInstance()) push(store, kAchievementsDepth);
 
     buildReview();
-    creditsRoll_ = make<frw::game::credits>("common/vx_credits.xml", 4);
+    creditsRoll_ = make<frw::game::credits>(kCredits, kPixelScale);
 
     update(0);
     backKey_ = make<BackButtonLayer>();
-    push(backKey_.get(), 1000);
+    push(backKey_.get(), kBackKeyDepth);
 }
 
 void SceneMenu::startBackgroundRace() {
@@ -260,7 +261,7 @@ void SceneMenu::buildReview() {
     review_ = make<frw::game::requestreview>(yes.get(), no.get(), kMenuFont, kReviewQuestion);
     if (review_->label()) review_->label()->scale(2.4f);
     review_->hideAtOnce();
-    push(review_.get(), 89);
+    push(review_.get(), kReviewDepth);
 }
 
 void SceneMenu::transitionFinish() {
@@ -447,7 +448,7 @@ void SceneMenu::showCredits() {
     creditsRoll_->show(kFade);
     savedState_ = state_;
     state_ = MenuState::Credits;
-    push(creditsRoll_.get(), 99);
+    push(creditsRoll_.get(), kCreditsDepth);
 }
 
 void SceneMenu::hideCredits() {
@@ -583,7 +584,7 @@ void SceneMenu::onCallback(frw::callback::manager* channel) {
         bytes.push_back('\0');
         frw::file::writeAll("vx_credits.xml", bytes);
         const std::string path = frw::file::manager::getWriteablePath() + "/vx_credits.xml";
-        creditsRoll_ = make<frw::game::credits>(path.c_str(), 4);
+        creditsRoll_ = make<frw::game::credits>(path.c_str(), kPixelScale);
     } else if (channel == manager::SocialFacebookPost()) {
         raiseAchievement(kSocialPostAchievement);
     } else if (channel == manager::SocialLeaderboardRequestFirstRankDone()) {
@@ -644,7 +645,7 @@ void SceneMenu::showUnlock(int car) {
     mainMenu_->disable();
     unlockMessage_ = make<MessageCharacterUnlock>(&gameData().car(car));
     unlockMessage_->show(kFade, call(this, &SceneMenu::unlockMessageShowed));
-    push(unlockMessage_.get(), 30);
+    push(unlockMessage_.get(), kCarMessageDepth);
     savedState_ = state_;
     state_ = MenuState::UnlockEntering;
     enableAll(trackButtons(), false);

@@ -19,6 +19,7 @@
 class CarCamera;
 class GameItemsManager;
 class RaceMenu;
+struct RaceInfo;
 
 /// What the menu shows, and so what the back key and taps do.
 enum class MenuState {
@@ -93,6 +94,26 @@ private:
     struct TrackPanel;
     struct CarPanel;
 
+    /// What the scene shows, from the race behind the menu to the exit question on top.
+    enum Depth : int {
+        kBackgroundRaceDepth = 1,
+        kRaceSpritesDepth = 10,
+        kMainMenuDepth = 12,
+        kModesDepth = 12,
+        kOptionsDepth = 13,
+        kTracksDepth = 14,
+        kCarsDepth = 15,
+        kRaceDisplayDepth = 20,
+        kCarMessageDepth = 30,
+        kPopupsDepth = 50,
+        kReviewDepth = 89,
+        kAchievementsDepth = 90,
+        kCreditsDepth = 99,
+        kScanlinesDepth = 100,
+        kBackKeyDepth = 1000,
+        kExitQuestionDepth = 1001,
+    };
+
     void startBackgroundRace();
     void buildMainMenu();
     void buildExitQuestion();
@@ -115,6 +136,8 @@ private:
     void showTracksMenuArcade(bool atOnce) { showTracksMenuOfMode(atOnce, false); }
     void showTracksMenuTimeAttack(bool atOnce) { showTracksMenuOfMode(atOnce, true); }
     void showTracksMenuOfMode(bool atOnce, bool timeAttack);
+    /// The score or the first place, the counter and their places, by the mode.
+    void showTrackLabels(bool timeAttack);
     void playTrack();
     void playCar();
     void moveCar(int step);
@@ -123,6 +146,10 @@ private:
     void rankArrived(int rank);
     void firstPlaceArrived(float milliseconds, const std::string& holder);
     void askFirstPlace() const;
+    /// The race's best cup; one won in the race just run zooms in.
+    void showCup(RaceInfo& result, float alpha);
+    /// The points that a cup won, floating up from it.
+    void showReward(const char* points, Point at);
     void startRace(frw::res::menuPopup& panel);
 
     void updateTracksMenu(float dt);

@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "frw/core/director.h"
-#include "frw/core/settings.h"
 #include "frw/game/popupmanager.h"
 #include "frw/platform/platform.h"
 #include "frw/res/particle/emitterquad.h"
+#include "frw/res/scroll.h"
 #include "frw/text/manager.h"
 #include "frw/text/util.h"
 #include "game/data/game_data.h"
@@ -22,11 +24,24 @@ constexpr float kPanelDelay = 0.4f;
 constexpr float kLockedAlpha = 0.5f;
 constexpr float kCupPause = 1;
 constexpr int kScoreCaption = 13;
+/// The line under a race's name, by its type, each a format of the number it names.
+enum RaceLine : unsigned {
+    kCarsInRace = 309,
+    kLapsOfEndurance = 310,
+    kHeadToHead = 311,
+    kConesToHit = 312,
+    kLapTimeToBeat = 313,
+    kChickensToCatch = 314,
+    kTimeAttackTarget = 315,
+};
 /// Cups that the race list shows, and their stars and floating reward, by `RaceCup`.
 constexpr const char* kCupIcons[] = {"Ico_Gold", "Ico_Silver", "Ico_Bronze"};
 constexpr const char* kCupStars[] = {"particles/starsMenuGold.plist",
                                      "particles/starsMenuSilver.plist",
                                      "particles/starsMenuBronze.plist"};
+constexpr const char* kCupRewards[] = {"50.000", "25.000", "5.000"};
+constexpr float kRewardSpeed = 100;
+constexpr float kRewardScale = 3.2f;
 constexpr int kFirstGoldAchievements[] = {3, 4, 5};
 constexpr int kGoldCountAchievements[] = {6, 7, 8};
 
@@ -40,8 +55,53 @@ void rebuild(Owned<frw::res::sprite>& slot, std::string_view frame, frw::res::ma
     slot = pixelSprite(frame, {.in = panel, .at = at, .priority = priority});
 }
 
+/// Gives the line under the race's name, and answers the icon of its type. None, after telling the
+/// player, when the record's data cannot be read.
+std::optional<const char*> describe(const RaceProperties& race, frw::res::font& info,
+                                    bool timeAttack) {
+    switch (race.type) {
+        case RaceType::Race:
+            info.text(frw::text::get(kCarsInRace), race.opponentCount() + 1);
+            return "Ico_Race";
+        case RaceType::Endurance:
+            info.text(frw::text::get(kLapsOfEndurance), race.laps);
+            return "Ico_Race";
+        case RaceType::HeadToHead: info.text(frw::text::get(kHeadToHead)); return "Ico_HeadToHead";
+        case RaceType::Attack: {
+            const auto trial = race.timeTrial();
+            if (!trial) {
+                alertBadRaceData("RACE TIMEATTACK");
+                return std::nullopt;
+            }
+            info.text(frw::text::get(timeAttack ? kTimeAttackTarget : kLapTimeToBeat),
+                      static_cast<int>(trial->targetLap));
+            return "Ico_TimeAttack";
+        }
+        case RaceType::Eliminator: return "Ico_Eliminator";
+        case RaceType::Overtake: return "Ico_Overtake";
+        case RaceType::Precision:
+        case RaceType::Chicken: {
+            const bool cones = race.type == RaceType::Precision;
+            const auto mission = race.mission();
+            if (!mission) {
+                alertBadRaceData(cones ? "RACE PRECISION" : "RACE GALLINE IN FUGA");
+                return std::nullopt;
+            }
+            info.text(frw::text::get(cones ? kConesToHit : kChickensToCatch), mission->hitsNeeded);
+            return cones ? "Ico_Cones" : "Ico_ChickenCrushes";
+        }
+        default: return "Ico_Race";
+    }
+}
+
 bool isCup(RaceCup cup) {
     return cup >= RaceCup::Gold && cup < RaceCup::None;
+}
+
+/// An arcade race is played once it is unlocked; the other modes' races, and every race while the
+/// configuration unlocks them all, at once.
+bool isOpen(const GameData& data, const RaceInfo& result) {
+    return data.mode != GameMode::Arcade || data.unlockTracks || result.unlocked;
 }
 
 }  // namespace
@@ -151,7 +211,7 @@ void SceneMenu::showTracksMenuOfMode(bool atOnce, bool timeAttack) {
     rebuild(panel.skin, timeAttack ? "Skin_TimeAttack" : "Skin_Mission", popup,
             {160, delta() + 220}, kPriorityLow);
 
-    const bool open = !timeAttack && !data.currentResult().unlocked ? false : true;
+    const bool open = isOpen(data, data.currentResult());
     for (frw::res::element* item : panel.objects()) {
         if (!item) continue;
         item->visible(true);
@@ -175,6 +235,13 @@ void SceneMenu::showTracksMenuOfMode(bool atOnce, bool timeAttack) {
     counter_->stopAllPaths();
     counter_->alpha(1);
 
+    showTrackLabels(timeAttack);
+    state_ = MenuState::Tracks;
+    if (timeAttack) askFirstPlace();
+}
+
+void SceneMenu::showTrackLabels(bool timeAttack) {
+    TrackPanel& panel = *tracks_;
     panel.firstTime->text("-");
     panel.firstHolder->text("");
     panel.scoreCaption->text(frw::text::get(kScoreCaption));
@@ -191,16 +258,11 @@ void SceneMenu::showTracksMenuOfMode(bool atOnce, bool timeAttack) {
     panel.scoreCaption->visible(!timeAttack);
     panel.total->visible(!timeAttack);
     panel.firstHolder->visible(timeAttack);
-    if (!atOnce && !timeAttack) panel.firstHolder->visible(false);
-    state_ = MenuState::Tracks;
-    if (timeAttack) askFirstPlace();
 }
 
 void SceneMenu::menuTrackShowed() {
     tracks_->popup->enable();
-    if (!gameData().currentResult().unlocked && !gameData().inTimeAttack() &&
-        !gameData().unlockTracks)
-        tracks_->play->disable();
+    if (!isOpen(gameData(), gameData().currentResult())) tracks_->play->disable();
 }
 
 void SceneMenu::hideTracksMenu() {
@@ -224,64 +286,41 @@ void SceneMenu::menuTrackSetTrackInfo(int index) {
     rebuild(panel.picture, race.icon, popup, {90, 230});
     rebuild(panel.direction, race.inverse ? "Direction_Inverse" : "Direction_Normal", popup,
             {30, 235});
-    panel.cup.reset();
-    if (!data.inTimeAttack() && isCup(result.bestCup)) {
-        rebuild(panel.cup, kCupIcons[static_cast<int>(result.bestCup)], popup, {235, 230});
-        if (result.improved && data.mode == GameMode::Arcade) {
-            result.improved = false;
-            data.save();
-            panel.cup->pathScale({8.0f, 4.0f}, 1.5f, kOnce,
-                                 call(this, &SceneMenu::cupShowedAfterRace));
-            panel.cup->pathAlpha({0, 1}, kFade);
-        }
-    }
     for (frw::res::element* item :
          std::initializer_list<frw::res::element*>{panel.picture.get(), panel.direction.get()})
         item->alpha(alpha);
-    if (panel.cup && !panel.cup->isPathAlpha()) panel.cup->alpha(alpha);
+    showCup(result, alpha);
 
     panel.name->text(frw::text::get(race.name));
-    const char* typeIcon = "Ico_Race";
-    switch (race.type) {
-        case RaceType::Race: panel.info->text(frw::text::get(309), race.opponentCount() + 1); break;
-        case RaceType::Endurance: panel.info->text(frw::text::get(310), race.laps); break;
-        case RaceType::HeadToHead:
-            typeIcon = "Ico_HeadToHead";
-            panel.info->text(frw::text::get(311));
-            break;
-        case RaceType::Attack: {
-            const auto trial = race.timeTrial();
-            if (!trial) return alertBadRaceData("RACE TIMEATTACK");
-            typeIcon = "Ico_TimeAttack";
-            panel.info->text(frw::text::get(data.inTimeAttack() ? 315 : 313),
-                             static_cast<int>(trial->targetLap));
-            break;
-        }
-        case RaceType::Eliminator: typeIcon = "Ico_Eliminator"; break;
-        case RaceType::Overtake: typeIcon = "Ico_Overtake"; break;
-        case RaceType::Precision:
-        case RaceType::Chicken: {
-            const bool cones = race.type == RaceType::Precision;
-            const auto mission = race.mission();
-            if (!mission)
-                return alertBadRaceData(cones ? "RACE PRECISION" : "RACE GALLINE IN FUGA");
-            typeIcon = cones ? "Ico_Cones" : "Ico_ChickenCrushes";
-            panel.info->text(frw::text::get(cones ? 312 : 314), mission->hitsNeeded);
-            break;
-        }
-        default: break;
-    }
-    rebuild(panel.type, typeIcon, popup, {160, 120});
+    const std::optional<const char*> typeIcon = describe(race, *panel.info, data.inTimeAttack());
+    if (!typeIcon) return;
+    rebuild(panel.type, *typeIcon, popup, {160, 120});
     panel.type->alpha(alpha);
 
-    const bool open = data.inTimeAttack() || data.mode == GameMode::FreeRace || data.unlockTracks ||
-                      result.unlocked;
+    const bool open = isOpen(data, result);
     showLock(!open);
     panel.play->alpha(open ? alpha : std::min(alpha, kLockedAlpha));
     open ? panel.play->enable() : panel.play->disable();
 
     panel.firstTime->text("-");
     if (isRacedForPlace(race.type) || race.type == RaceType::Attack) askFirstPlace();
+}
+
+void SceneMenu::showCup(RaceInfo& result, float alpha) {
+    TrackPanel& panel = *tracks_;
+    GameData& data = gameData();
+    panel.cup.reset();
+    if (data.inTimeAttack() || !isCup(result.bestCup)) return;
+    rebuild(panel.cup, kCupIcons[static_cast<int>(result.bestCup)], panel.popup.get(), {235, 230});
+    if (result.improved && data.mode == GameMode::Arcade) {
+        // A cup won in the race just run zooms in, once.
+        result.improved = false;
+        data.save();
+        panel.cup->pathScale({8.0f, 4.0f}, 1.5f, kOnce, call(this, &SceneMenu::cupShowedAfterRace));
+        panel.cup->pathAlpha({0, 1}, kFade);
+    } else {
+        panel.cup->alpha(alpha);
+    }
 }
 
 void SceneMenu::askFirstPlace() const {
@@ -346,12 +385,7 @@ void SceneMenu::cupShowedAfterRace() {
 
     if (result.rewardPending) {
         result.rewardPending = false;
-        if (auto* popups = frw::game::popupmanager::getInstance())
-            if (auto* reward = popups->addPopupText(kMenuFont, data.pendingScore, at.x, at.y, 100))
-                if (reward->label()) {
-                    reward->label()->scale(3.2f);
-                    reward->label()->position(at);
-                }
+        showReward(kCupRewards[cup], at);
         if (result.bestCup == RaceCup::Gold) {
             if (result.firstGold) {
                 result.firstGold = false;
@@ -368,6 +402,20 @@ void SceneMenu::cupShowedAfterRace() {
     }
     trackCupDelay_ = kCupPause;
     enableAll(trackButtons(), false);
+}
+
+void SceneMenu::showReward(const char* points, Point at) {
+    auto* popups = frw::game::popupmanager::getInstance();
+    frw::game::popupfont* reward =
+        popups ? popups->addPopupText(kMenuFont, gameData().pendingScore, at.x, at.y, kRewardSpeed)
+               : nullptr;
+    frw::res::font* label = reward ? reward->label() : nullptr;
+    if (!label) return;
+    // It rises from the cup, whatever the race behind the menu does with the scroll.
+    frw::res::scroll::pop(label);
+    label->position(at);
+    label->scale(kRewardScale);
+    label->text(points);
 }
 
 void SceneMenu::checkUnlock() {
@@ -446,7 +494,7 @@ void SceneMenu::countScore() {
         data.pendingScore = 0;
         data.save();
         frw::platform::SocialSystem_LeaderboardReportScore(data.totalScore,
-                                                           frw::setting("leaderboard.totalScore"));
+                                                           totalScoreLeaderboard());
     }
     showTotalScore();
 }

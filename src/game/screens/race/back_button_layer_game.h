@@ -1,11 +1,6 @@
 #pragma once
 
-#include "frw/res/manager.h"
+#include "game/screens/menu/back_button_layer.h"
 
-/// Hears the device's back key, and raises `OnAndroidBackButton` for the race scene.
-class BackButtonLayerGame : public frw::res::manager {
-public:
-    BackButtonLayerGame();
-
-    void keyBackClicked() override;
-};
+/// The race scene's own hearing of the back key, which pauses the race.
+class BackButtonLayerGame : public BackButtonLayer {};

@@ -100,7 +100,7 @@ void SceneGame::updateChickenSound(float dt) {
     chickenSoundTimer_ -= dt;
     if (chickenSoundTimer_ >= 0) return;
     play(Sound::ChickenAmbient);
-    chickenSoundTimer_ = static_cast<float>(frw::math::random::Range(4, 10));
+    chickenSoundTimer_ = static_cast<float>(frw::math::random::Range(kCluckEarliest, kCluckLatest));
 }
 
 void SceneGame::stepState(float dt) {

@@ -113,6 +113,10 @@ private:
     };
     /// Seconds between two pickups put on the track.
     static constexpr float kBonusInterval = 5;
+    /// Whole seconds, drawn, before the first cluck of a chicken race and between two.
+    static constexpr int kFirstCluckEarliest = 3;
+    static constexpr int kCluckEarliest = 4;
+    static constexpr int kCluckLatest = 10;
 
     // scene_game_setup.cpp
     /// The player's car by the record. Null, after asking for the menu, when it cannot be built.

@@ -46,7 +46,8 @@ void SceneGame::initialize() {
     const RaceProperties record = data.currentRace();
     race_ = Race::createFor(record.type);
     if (record.type == RaceType::Chicken)
-        chickenSoundTimer_ = static_cast<float>(frw::math::random::Range(3, 10));
+        chickenSoundTimer_ =
+            static_cast<float>(frw::math::random::Range(kFirstCluckEarliest, kCluckLatest));
     items_ = make<GameItemsManager>(uiLayer_.get());
     display_ = GameGui::createFor(record.type);
     if (!isMission(record.type)) display_->setLap(1);

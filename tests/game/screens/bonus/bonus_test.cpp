@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "game/race/widgets/elements.h"
@@ -47,6 +48,32 @@ TEST_F(Bonus, TapsWaitForTheInstructionsToClose) {
     press<BonusInfoContinue>(0.5f);
     EXPECT_EQ(state(), SceneBonus::State::Sweeping);
     EXPECT_NE(bonus().arrow().position(), waiting);
+}
+
+TEST_F(Bonus, TheArrowAndTheZoneKeepToTheBarOnEveryScreen) {
+    for (const Size surface : {Size{640, 960}, Size{720, 1560}, Size{768, 1024}}) {
+        restartOn(surface);
+        enter("SceneBonus");
+        stepSeconds(0.6f);
+        const Rect bar = bonus().bar().rect();
+        const Rect zone = bonus().zone().rect();
+        EXPECT_GE(zone.minY(), bar.minY()) << surface;
+        EXPECT_LE(zone.maxY(), bar.maxY()) << surface;
+        press<BonusInfoContinue>(0.5f);
+        // A sweep from the lower end to the upper and back takes at most 1.33 s.
+        float highest = bar.maxY();
+        float lowest = bar.minY();
+        for (int frame = 0; frame < 45; ++frame, step()) {
+            const Rect arrow = bonus().arrow().rect();
+            const float middle = (arrow.minY() + arrow.maxY()) / 2;
+            highest = std::min(highest, middle);
+            lowest = std::max(lowest, middle);
+        }
+        EXPECT_GE(highest, bar.minY()) << surface;
+        EXPECT_LE(lowest, bar.maxY()) << surface;
+        EXPECT_LT(highest, zone.minY()) << surface;
+        EXPECT_GT(lowest, zone.maxY()) << surface;
+    }
 }
 
 TEST_F(Bonus, AHitWinsTenThousandPointsThatAreSaved) {

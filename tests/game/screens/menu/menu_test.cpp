@@ -113,6 +113,22 @@ TEST_F(Menu, BackStepsReturnThroughThePanels) {
     EXPECT_EQ(state(), MenuState::Main);
 }
 
+TEST_F(Menu, ALockedRaceCannotBePlayedUntilTheConfigurationUnlocksEveryRace) {
+    const int32_t second = 1;
+    writeFile("arcade.bin", std::string(reinterpret_cast<const char*>(&second), 4));
+    open();
+    ASSERT_FALSE(data().raceInfos[1].unlocked);
+    toTracks();
+    EXPECT_EQ(pressable<buttonTrackPlay>(), nullptr);
+    press<buttonTrackBack>();
+    data().unlockTracks = true;
+    press<ButtonArcade>();
+    ASSERT_EQ(data().raceIndex(), 1);
+    const buttonTrackPlay* play = pressable<buttonTrackPlay>();
+    ASSERT_NE(play, nullptr);
+    EXPECT_FLOAT_EQ(play->alpha(), 1);
+}
+
 TEST_F(Menu, TheMenuRunsWithoutItsBackgroundRace) {
     // No track can be read: the menu shows all the same, and still leads to a race.
     for (int track = 1; track <= 9; ++track)
@@ -176,10 +192,17 @@ TEST_F(Menu, ANewGoldCupZoomsInAndUnlocksACar) {
     data().save();
     int race = 0;
     enter("SceneMenu", &race);
-    // The cup zooms in for 0.75 s, then the buttons rest for a second.
+    // The cup zooms in for 0.75 s, then the buttons rest for a second while its points rise
+    // from it, whatever the race behind the menu does.
     stepSeconds(1);
     EXPECT_EQ(state(), MenuState::Tracks);
     EXPECT_EQ(pressable<buttonTrackPlay>(), nullptr);
+    const frw::res::font* reward = labelShowing("50.000");
+    ASSERT_NE(reward, nullptr);
+    const Point cup = toView({235, 230});
+    EXPECT_NEAR(reward->rect().minX() + reward->rect().size.width / 2, cup.x, 2);
+    EXPECT_LT(reward->rect().maxY(), cup.y);
+    EXPECT_GT(reward->rect().minY(), toView({235, 150}).y);
     stepSeconds(1);
     // Sunny needs one gold cup.
     EXPECT_EQ(state(), MenuState::UnlockEntering);

@@ -30,13 +30,15 @@ TEST_F(RaceSceneTest, ThePlaceDecidesTheCupAndWhereTheRaceLeads) {
         RaceType type;
         int place;
         RaceCup cup;
+        /// What the cup popup says in place of a cup.
+        const char* placeText;
         const char* next;
     };
-    for (const auto [type, place, cup, next] :
-         {Case{RaceType::Race, 0, RaceCup::Gold, "SceneFakeToBonus"},
-          Case{RaceType::Race, 1, RaceCup::Silver, "SceneMenu"},
-          Case{RaceType::Race, 3, RaceCup::None, "SceneMenu"},
-          Case{RaceType::HeadToHead, 1, RaceCup::None, "SceneMenu"}}) {
+    for (const auto [type, place, cup, placeText, next] :
+         {Case{RaceType::Race, 0, RaceCup::Gold, nullptr, "SceneFakeToBonus"},
+          Case{RaceType::Race, 1, RaceCup::Silver, nullptr, "SceneMenu"},
+          Case{RaceType::Race, 3, RaceCup::None, "4th", "SceneMenu"},
+          Case{RaceType::HeadToHead, 1, RaceCup::None, "2nd", "SceneMenu"}}) {
         SCOPED_TRACE(testing::Message() << "type " << int(type) << ", place " << place);
         arrivals().clear();
         const int index = firstRaceOf(type);
@@ -49,6 +51,8 @@ TEST_F(RaceSceneTest, ThePlaceDecidesTheCupAndWhereTheRaceLeads) {
         ASSERT_TRUE(stepUntil([&] { return race.state() == State::Cup; }, 3));
         ASSERT_NE(race.cupPopup(), nullptr);
         EXPECT_EQ(race.cupPopup()->cup() != nullptr, cup != RaceCup::None);
+        const frw::res::font* placeLabel = race.cupPopup()->placeLabel();
+        EXPECT_EQ(placeLabel ? placeLabel->getString() : std::string(), placeText ? placeText : "");
         ASSERT_TRUE(stepUntil([&] { return race.state() == State::Standings; }, 30 * 6));
         const auto& rows = race.standings()->rows();
         ASSERT_GE(rows.size(), 10u);
