@@ -154,8 +154,3 @@ void ButtonFree::onPressed() {
 void raiseAchievement(int index) {
     if (auto* store = frw::game::achievements::getInstance()) ++store->progress(index);
 }
-
-void copyAchievement(int from, int to) {
-    if (auto* store = frw::game::achievements::getInstance())
-        store->progress(to) = store->progress(from);
-}

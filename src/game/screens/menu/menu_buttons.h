@@ -277,5 +277,3 @@ public:
 
 /// Raises an achievement's progress by one, in the store that the game keeps.
 void raiseAchievement(int index);
-/// Sets an achievement's progress to that of another.
-void copyAchievement(int from, int to);

@@ -16,6 +16,7 @@
 #include "frw/snd/manager.h"
 #include "frw/text/manager.h"
 #include "game/data/game_data.h"
+#include "game/data/my_achievements.h"
 #include "game/race/display/car_camera.h"
 #include "game/race/items/game_items_manager.h"
 #include "game/race/modes/race_menu.h"
@@ -39,8 +40,6 @@ constexpr int kReviewQuestion = 100000;
 constexpr const char* pListControllerName[] = {"Control1", "Control2", "Control3", "Control4",
                                                "Control5"};
 constexpr int pListControllerText[] = {8, 9, 8, 9, 33};
-constexpr int kSocialPostAchievement = 25;
-constexpr int kCarUnlockAchievements[] = {17, 18, 19};
 
 void fadeIn(frw::res::element& element, float delay, CallAction end = {}, float time = kFade) {
     element.pathAlpha({0, 1}, time, kOnce, std::move(end), delay);
@@ -586,7 +585,7 @@ void SceneMenu::onCallback(frw::callback::manager* channel) {
         const std::string path = frw::file::manager::getWriteablePath() + "/vx_credits.xml";
         creditsRoll_ = make<frw::game::credits>(path.c_str(), kPixelScale);
     } else if (channel == manager::SocialFacebookPost()) {
-        raiseAchievement(kSocialPostAchievement);
+        MyAchievements::record(Feat::SocialPost);
     } else if (channel == manager::SocialLeaderboardRequestFirstRankDone()) {
         firstPlaceArrived(channel->floats[0],
                           channel->strings.empty() ? std::string() : channel->strings[0]);
@@ -636,9 +635,7 @@ void SceneMenu::unlockMessageShowed() {
 void SceneMenu::unlockMessageHidden() {
     state_ = savedState_;
     enableAll(trackButtons(), true);
-    raiseAchievement(kCarUnlockAchievements[0]);
-    copyAchievement(kCarUnlockAchievements[0], kCarUnlockAchievements[1]);
-    copyAchievement(kCarUnlockAchievements[0], kCarUnlockAchievements[2]);
+    MyAchievements::record(Feat::CarUnlockSeen);
 }
 
 void SceneMenu::showUnlock(int car) {

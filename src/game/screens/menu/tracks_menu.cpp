@@ -10,6 +10,7 @@
 #include "frw/text/manager.h"
 #include "frw/text/util.h"
 #include "game/data/game_data.h"
+#include "game/data/my_achievements.h"
 #include "game/race/display/game_gui.h"
 #include "game/race/items/game_items_manager.h"
 #include "game/screens/menu/menu_panels.h"
@@ -42,8 +43,6 @@ constexpr const char* kCupStars[] = {"particles/starsMenuGold.plist",
 constexpr const char* kCupRewards[] = {"50.000", "25.000", "5.000"};
 constexpr float kRewardSpeed = 100;
 constexpr float kRewardScale = 3.2f;
-constexpr int kFirstGoldAchievements[] = {3, 4, 5};
-constexpr int kGoldCountAchievements[] = {6, 7, 8};
 
 float delta() {
     return SceneMenu::track_cars_menu_delta;
@@ -390,10 +389,7 @@ void SceneMenu::cupShowedAfterRace() {
             if (result.firstGold) {
                 result.firstGold = false;
                 ++data.goldCount;
-                for (const int achievement : kFirstGoldAchievements) raiseAchievement(achievement);
-                raiseAchievement(kGoldCountAchievements[0]);
-                copyAchievement(kGoldCountAchievements[0], kGoldCountAchievements[1]);
-                copyAchievement(kGoldCountAchievements[0], kGoldCountAchievements[2]);
+                MyAchievements::record(Feat::FirstGoldCup);
             }
             play(Sound::GoldCupWin);
         } else {

@@ -5,6 +5,7 @@
 
 #include "frw/callback/manager.h"
 #include "frw/game/achievements.h"
+#include "game/data/my_achievements.h"
 #include "game/screens/menu/menu_panels.h"
 #include "game/screens/menu/scene_menu.h"
 #include "game/screens/screens_test.h"
@@ -190,6 +191,12 @@ TEST_F(Menu, ANewGoldCupZoomsInAndUnlocksACar) {
     data().raceInfos[0].rewardPending = true;
     data().pendingScore = 50'000;
     data().save();
+    // Thirty-nine first golds and two unlocks before this one: the fortieth gold and the third
+    // unlock complete their larger achievements too.
+    const Ref<MyAchievements> store = make<MyAchievements>();
+    for (const auto& [row, progress] :
+         {std::pair{3, 1}, {4, 5}, {5, 10}, {6, 20}, {7, 39}, {8, 39}, {17, 1}, {18, 2}, {19, 2}})
+        store->progress(row) = progress;
     int race = 0;
     enter("SceneMenu", &race);
     // The cup zooms in for 0.75 s, then the buttons rest for a second while its points rise
@@ -219,10 +226,15 @@ TEST_F(Menu, ANewGoldCupZoomsInAndUnlocksACar) {
     stepSeconds(0.6f);
     EXPECT_EQ(state(), MenuState::Tracks);
     EXPECT_NE(pressable<buttonTrackPlay>(), nullptr);
+    EXPECT_EQ(store->progress(7), 40u);
+    EXPECT_EQ(store->progress(8), 40u);
+    EXPECT_EQ(store->progress(18), 3u);
+    EXPECT_EQ(store->progress(19), 3u);
     // The points have been counted into the total, and saved.
     stepSeconds(5);
     EXPECT_EQ(data().pendingScore, 0);
     EXPECT_EQ(data().totalScore, 50'000);
+    MyAchievements::finalize();
 }
 
 TEST_F(Menu, TheTotalIsCountedUpInShrinkingSteps) {
