@@ -92,7 +92,8 @@ TEST(RaceWatch, AMissionNeedsTheHitsAndTheLapWithinTheTime) {
     for (const auto [hits, seconds, finished, done, result] :
          {Case{9, 25, true, true, "9 of 8 hits, 5.0 s left"},
           Case{7, 25, true, false, "7 of 8 hits, 5.0 s left"},
-          Case{10, 30, false, false, "10 of 8 hits, time up"}}) {
+          Case{10, 30, true, false, "10 of 8 hits, time up"},
+          Case{10, 20, false, false, "10 of 8 hits, time up"}}) {
         RaceWatch watch;
         for (int tick = 1; tick < seconds * kSecond; ++tick)
             watch.see(frame(0.5f, 0, false, false));

@@ -118,11 +118,13 @@ Outcome RaceWatch::outcome(const RaceEntry& race) const {
     Outcome outcome{.bestLap = best(lapTimes_)};
     if (finish_) outcome.time = finish_->seconds;
     if (isMission(race)) {
-        // Done when the hits are there before the time is up, and the lap is driven.
+        // Done when the lap is driven, with the hits, before the time is up; the end of the time
+        // ends the race for every car, the player's too.
         const float left = race.timeLimit - seconds();
-        const bool done = finish_ && hits_ >= race.hitsNeeded && left > 0;
-        outcome.result = fmt::format("{} of {} hits{}", hits_, race.hitsNeeded,
-                                     finish_ ? fmt::format(", {:.1f} s left", left) : ", time up");
+        const bool inTime = finish_ && left > 0;
+        const bool done = inTime && hits_ >= race.hitsNeeded;
+        outcome.result = fmt::format("{} of {} hits, {}", hits_, race.hitsNeeded,
+                                     inTime ? fmt::format("{:.1f} s left", left) : "time up");
         outcome.margin = static_cast<float>(hits_ - race.hitsNeeded);
         outcome.won = outcome.cup = outcome.gold = done;
         return outcome;
