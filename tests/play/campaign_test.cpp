@@ -58,6 +58,19 @@ TEST(RaceWatch, ALoserIsBehindTheFirstHomeAndACupNeedsAPlaceOnThePodium) {
     EXPECT_FALSE(watch.outcome(race("HEADtoHEAD", 1)).cup);
 }
 
+TEST(RaceWatch, ATryGivenUpIsBehindTheWinnerByTheLapsLeftThen) {
+    RaceWatch watch;
+    for (int tick = 0; tick < 20 * kSecond; ++tick)
+        watch.see(frame(1, 1, false, false, 1, 0, static_cast<float>(tick) / kSecond));
+    // Half a lap behind, with a lap of 20 s, when the other car is home.
+    watch.see(frame(1.5f, 2, false, true, 1, 1));
+    const Outcome beaten = watch.outcome(race("RACE", 3));
+    EXPECT_EQ(beaten.result, "0.50 laps behind the winner");
+    EXPECT_FALSE(beaten.won);
+    ASSERT_TRUE(beaten.margin);
+    EXPECT_NEAR(*beaten.margin, -10, 0.1);
+}
+
 TEST(RaceWatch, KnowsWhenTheWinAndTheCupsAreOutOfReach) {
     RaceWatch watch;
     const auto home = [](int count) {

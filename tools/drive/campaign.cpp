@@ -100,8 +100,17 @@ void RaceWatch::see(const GameReading& game) {
     }
     int home = 0;
     for (const CarReading& car : game.cars) home += !car.player && car.finished;
-    if (home > opponentsHome_ && !firstHome_) firstHome_ = seconds();
+    if (home > opponentsHome_ && !firstHome_) {
+        firstHome_ = seconds();
+        behindWinner_ = bestOther - player->distance;
+    }
     opponentsHome_ = home;
+}
+
+float RaceWatch::meanLap() const {
+    if (lapTimes_.empty()) return 0;
+    return std::accumulate(lapTimes_.begin(), lapTimes_.end(), 0.0f) /
+           static_cast<float>(lapTimes_.size());
 }
 
 bool RaceWatch::canWin(const RaceEntry& race) const {
@@ -139,7 +148,10 @@ Outcome RaceWatch::outcome(const RaceEntry& race) const {
         return outcome;
     }
     if (!finish_) {
-        outcome.result = "no finish";
+        // A try given up once the winner was home: how far behind it the player was then.
+        outcome.result =
+            firstHome_ ? fmt::format("{:.2f} laps behind the winner", behindWinner_) : "no finish";
+        if (firstHome_ && !lapTimes_.empty()) outcome.margin = -behindWinner_ * meanLap();
         return outcome;
     }
     const int place = finish_->place;
@@ -148,11 +160,7 @@ Outcome RaceWatch::outcome(const RaceEntry& race) const {
     outcome.cup = place < cupPlaces(race);
     if (place == 0) {
         // The gap in laps, at the pace of the player's laps.
-        const float lap = lapTimes_.empty()
-                              ? 0
-                              : std::accumulate(lapTimes_.begin(), lapTimes_.end(), 0.0f) /
-                                    static_cast<float>(lapTimes_.size());
-        outcome.margin = finish_->lead * lap;
+        outcome.margin = finish_->lead * meanLap();
     } else if (firstHome_) {
         outcome.margin = *firstHome_ - finish_->seconds;
     }

@@ -13,14 +13,15 @@ namespace drive {
 
 /// How one try at a race went, as the player saw it.
 struct Outcome {
-    /// "1st of 4", "12 of 9 hits", "lap 21.30 of 22.00", or "no finish".
+    /// "1st of 4", "12 of 9 hits, 3.0 s left", "lap 21.30 of 22.00", "0.40 laps behind the
+    /// winner" for a try given up, or "no finish".
     std::string result;
     bool gold = false;
     bool cup = false;
     /// First place, or the mission done.
     bool won = false;
-    /// Seconds ahead of the next car (behind the winner when below 0), hits beyond those needed,
-    /// or seconds under the lap to beat.
+    /// Seconds ahead of the next car (behind the winner when below 0, at the player's pace for a
+    /// try given up), hits beyond those needed, or seconds under the lap to beat.
     std::optional<float> margin;
     std::optional<float> bestLap;
     /// Seconds from the start to the finish.
@@ -45,6 +46,9 @@ public:
     bool playerFinished() const { return finish_.has_value(); }
 
 private:
+    /// The player's laps so far, on the average.
+    float meanLap() const;
+
     struct Finish {
         float seconds = 0;
         int place = 0;
@@ -57,6 +61,8 @@ private:
     /// Opponents that finished before the player, and when the first did.
     int opponentsHome_ = 0;
     std::optional<float> firstHome_;
+    /// Laps between the winner and the player when the winner came home.
+    float behindWinner_ = 0;
     std::optional<Finish> finish_;
     int hits_ = 0;
     int laps_ = 0;
