@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <ostream>
@@ -288,33 +289,29 @@ void Campaign::settle() {
 }
 
 void Campaign::select(int race) {
-    waitFor(
-        [&] {
-            const int at = readArcade().race;
-            if (at == race) return true;
-            const char* arrow = at < race ? "Key_Right" : "Key_Left";
-            if (findButton(arrow)) press(arrow);
-            return readArcade().race == race;
-        },
-        fmt::format("race {} in the list", race + 1));
+    browse([] { return readArcade().race; }, race, fmt::format("race {} in the list", race + 1));
 }
 
 void Campaign::start(const RaceEntry& race, int car) {
     press("Key_Confirm");
     if (!race.givenCar) {
         waitFor([] { return readArcade().menu == MenuView::Cars; }, "the cars");
-        waitFor(
-            [&] {
-                const int at = readArcade().car;
-                if (at == car) return true;
-                const char* arrow = at < car ? "Key_Right" : "Key_Left";
-                if (findButton(arrow)) press(arrow);
-                return readArcade().car == car;
-            },
-            fmt::format("car {}", car + 1));
+        browse([] { return readArcade().car; }, car, fmt::format("car {}", car + 1));
         press("Key_Confirm");
     }
     waitFor([] { return readGame().scene == "SceneGame"; }, "the race");
+}
+
+void Campaign::browse(const std::function<int()>& shown, int wanted, const std::string& what) {
+    waitFor(
+        [&] {
+            const int at = shown();
+            if (at == wanted) return true;
+            const char* arrow = at < wanted ? "Key_Right" : "Key_Left";
+            if (findButton(arrow)) press(arrow);
+            return shown() == wanted;
+        },
+        what);
 }
 
 Campaign::Try Campaign::drive(const RaceEntry& race, Expect expect) {

@@ -112,6 +112,8 @@ private:
     void settle();
     void select(int race);
     void start(const RaceEntry& race, int car);
+    /// Taps the menu's arrows until it shows the one wanted of a list.
+    void browse(const std::function<int()>& shown, int wanted, const std::string& what);
     Try drive(const RaceEntry& race, Expect expect);
     void again(const Try& done);
     void leave(const Try& done);
