@@ -198,6 +198,16 @@ TEST(Autopilot, SteersTowardsTheTargetAndSlowsForASharpTurn) {
     }
 }
 
+TEST(Autopilot, ReactsInWholeFramesNoSoonerThanAskedAndCanDriveStraight) {
+    for (const auto& [milliseconds, frames] :
+         {std::pair{200, 6}, {350, 11}, {34, 2}, {0, 0}, {-50, 0}})
+        EXPECT_EQ(Autopilot::framesFor(milliseconds), frames) << milliseconds;
+    // Full ahead, whether the pedal is the gas or the brake.
+    EXPECT_EQ(Autopilot::goStraight(false).steer, 0);
+    EXPECT_TRUE(Autopilot::goStraight(false).pedal);
+    EXPECT_FALSE(Autopilot::goStraight(true).pedal);
+}
+
 TEST_F(Drive, TheAutopilotGoesForTheNearestConeAheadThatIsStillStanding) {
     run("press Arrow_Dw\nuntil scene SceneRace");
     GameItemsManager& items = *Race::getInstance()->items();

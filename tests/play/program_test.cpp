@@ -38,7 +38,7 @@ TEST_F(Program, PlaysAScriptAndPrintsTheStateOnItsOutput) {
         run("# to the race, and round it\npress Arrow_Dw\nuntil scene SceneRace\n"
             "autopilot on\nwait 300\nstate\n");
     EXPECT_EQ(played.status, 0) << played.error;
-    EXPECT_THAT(played.output, StartsWith("{\"alerts\":[],\"cars\":[{"));
+    EXPECT_THAT(played.output, StartsWith("{\"alerts\":[],\"bonusOnZone\":false,\"cars\":[{"));
     EXPECT_EQ(std::ranges::count(played.output, '\n'), 1);
     EXPECT_THAT(played.error, HasSubstr(" frames in "));
 

@@ -81,11 +81,27 @@ void Autopilot::drive() {
     const BaseCar* car = player ? player->car() : nullptr;
     if (!car || car->aiDriven || !race || !race->track()) return stop();
 
+    const bool automaticGas = hasAutomaticGas(player->scheme());
+    if (!steers_) return act(*player, goStraight(automaticGas));
     seen_.push_back({.position = car->worldPosition, .heading = car->heading, .speed = car->speed});
-    if (seen_.size() <= kReactionFrames) return;
+    if (seen_.size() <= static_cast<size_t>(reactionFrames_)) return;
     const Sight sight = seen_.front();
     seen_.pop_front();
-    act(*player, decide(sight, target(*race, sight), hasAutomaticGas(player->scheme())));
+    act(*player, decide(sight, target(*race, sight), automaticGas));
+}
+
+void Autopilot::react(int milliseconds) {
+    reactionFrames_ = framesFor(milliseconds);
+    seen_.clear();
+}
+
+int Autopilot::framesFor(int milliseconds) {
+    constexpr int kFramesASecond = 30;
+    return (std::max(milliseconds, 0) * kFramesASecond + 999) / 1000;
+}
+
+Autopilot::Wish Autopilot::goStraight(bool automaticGas) {
+    return {.steer = 0, .pedal = !automaticGas};
 }
 
 Autopilot::Wish Autopilot::decide(const Sight& sight, Point target, bool automaticGas) {

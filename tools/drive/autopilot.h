@@ -18,9 +18,10 @@ namespace drive {
 
 class Session;
 
-/// Drives the player's car as a player would: it looks at the car, and 200 ms later works the
-/// on-screen controls of the player's scheme, or tilts the phone. It follows the racing line, and
-/// in a precision or a chicken race leaves it for a cone or a chicken close ahead.
+/// Drives the player's car as a player would: it looks at the car, and a reaction time later
+/// works the on-screen controls of the player's scheme, or tilts the phone. It follows the racing
+/// line, and in a precision or a chicken race leaves it for a cone or a chicken close ahead. A
+/// driver who never steers only works the pedal.
 class Autopilot {
 public:
     /// What it sees of the car, and what it wants of it.
@@ -36,10 +37,16 @@ public:
         bool pedal = false;
     };
 
-    /// The frames between seeing and doing.
-    static constexpr int kReactionFrames = 6;
+    /// The reaction of a practised player.
+    static constexpr int kReactionMilliseconds = 200;
 
     explicit Autopilot(Session& session) : session_(session) {}
+
+    /// How late it acts on what it sees: at least that long, in whole frames.
+    void react(int milliseconds);
+    int reactionFrames() const { return reactionFrames_; }
+    /// Whether it steers at all.
+    void steer(bool steers) { steers_ = steers; }
 
     /// Looks and acts once; call it before each frame. Does nothing without a race to drive in.
     void drive();
@@ -48,6 +55,10 @@ public:
 
     /// Where to steer to, and whether to use the pedal, for a car seen like that.
     static Wish decide(const Sight& sight, engine::Point target, bool automaticGas);
+    /// What a driver who never steers does: full ahead.
+    static Wish goStraight(bool automaticGas);
+    /// The frames for a reaction of that many milliseconds, rounded up.
+    static int framesFor(int milliseconds);
     /// The nearest cone or chicken, not yet hit, that lies close ahead of the car.
     static std::optional<engine::Point> itemAhead(const Sight& sight,
                                                   const std::vector<Ref<Bonus>>& items);
@@ -60,6 +71,8 @@ private:
     void hold(Finger finger, std::optional<engine::Point> at);
 
     Session& session_;
+    int reactionFrames_ = framesFor(kReactionMilliseconds);
+    bool steers_ = true;
     WeakRef<Player> player_;
     std::deque<Sight> seen_;
     const Path* line_ = nullptr;

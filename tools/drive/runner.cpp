@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "drive/buttons.h"
+#include "drive/campaign.h"
 #include "drive/session.h"
 #include "drive/state.h"
 
@@ -74,13 +75,38 @@ void Runner::execute(const Command& command, int line) {
                    [&](const Foreground&) { session_.foreground(); },
                    [&](const LoseContext&) { session_.loseContext(); },
                    [&](const AutopilotSwitch& autopilot) {
-                       autopiloting_ = autopilot.on;
-                       if (!autopiloting_) autopilot_.stop();
+                       autopilot_.react(autopilot.reaction);
+                       autopilot_.steer(autopilot.steers);
+                       drive(autopilot.on);
                    },
+                   [&](const PlayRaces& races) { this->races(races, line); },
                    [&](const Shot& shot) { this->shot(shot, line); },
                    [&](const State&) { out_ << stateOf(session_).dump() << std::endl; },
                },
                command);
+}
+
+void Runner::drive(bool on) {
+    autopiloting_ = on;
+    if (!on) autopilot_.stop();
+}
+
+void Runner::races(const PlayRaces& command, int line) {
+    // The campaign hands the car to the autopilot for each race, as set by `autopilot`.
+    const bool wasOn = std::exchange(autopiloting_, false);
+    autopilot_.stop();
+    Campaign campaign({.frame = [this] { frame(); },
+                       .tap = [this](engine::Point view) { tap(view); },
+                       .back = [this] { session_.back(); },
+                       .autopilot = [this](bool on) { drive(on); },
+                       .middle = session_.toView({160, 240})},
+                      out_);
+    try {
+        campaign.play(command);
+    } catch (const std::runtime_error& error) {
+        throw ScriptError(line, error.what());
+    }
+    drive(wasOn);
 }
 
 void Runner::until(const Until& command, int line) {

@@ -37,6 +37,8 @@ private:
     /// A finger down, a frame, and up again, in view points.
     void tap(engine::Point view);
     void execute(const Command& command, int line);
+    void drive(bool on);
+    void races(const PlayRaces& command, int line);
     void until(const Until& command, int line);
     void press(const Press& command, int line);
     void shot(const Shot& command, int line);

@@ -49,7 +49,8 @@ public:
         if (name == "tap") return Tap{point(1, 2)};
         if (name == "touch") return touch();
         if (name == "tilt") return Tilt{decimal(argument(1, 1))};
-        if (name == "autopilot") return AutopilotSwitch{onOrOff(argument(1, 1))};
+        if (name == "autopilot") return autopilot();
+        if (name == "race") return races();
         if (name == "shot") return shot();
         static const std::map<std::string, Command, std::less<>> plain = {
             {"back", Back{}},
@@ -73,8 +74,9 @@ private:
         const size_t count = words_.size() - 1;
         most = std::max(most, least);
         if (count < least || count > most) {
-            const std::string wanted =
-                least == most ? fmt::format("{}", least) : fmt::format("{} or {}", least, most);
+            const std::string wanted = least == most       ? fmt::format("{}", least)
+                                       : most == least + 1 ? fmt::format("{} or {}", least, most)
+                                                           : fmt::format("{} to {}", least, most);
             fail(fmt::format("{} takes {} argument{}, not {}", words_[0], wanted,
                              most == 1 ? "" : "s", count));
         }
@@ -130,9 +132,77 @@ private:
         return Touch{.id = whole(words_[1], "finger"), .phase = phase->second, .at = point(3, 4)};
     }
 
-    bool onOrOff(const std::string& word) const {
-        if (word != "on" && word != "off") fail(fmt::format("{} is not on or off", word));
-        return word == "on";
+    Command autopilot() const {
+        const std::string& how = argument(1, 1, 2);
+        if (how == "straight" && words_.size() == 2)
+            return AutopilotSwitch{.on = true, .steers = false};
+        if (how == "off" && words_.size() == 2) return AutopilotSwitch{.on = false};
+        if (how != "on")
+            fail(fmt::format("autopilot is on [MS], off or straight, not {}",
+                             rest(text_, "autopilot")));
+        AutopilotSwitch on{.on = true};
+        if (words_.size() > 2) {
+            on.reaction = whole(words_[2], "reaction in milliseconds");
+            if (on.reaction < 0) fail(fmt::format("{} is no reaction in milliseconds", words_[2]));
+        }
+        return on;
+    }
+
+    Command races() const {
+        argument(0, 1, 4);
+        PlayRaces play{.races = raceList(words_[1])};
+        bool tried = false;
+        for (size_t index = 2; index < words_.size(); ++index) {
+            const std::string& option = words_[index];
+            const auto equals = option.find('=');
+            const std::string key = option.substr(0, equals);
+            const std::string value = equals == option.npos ? "" : option.substr(equals + 1);
+            if (key == "car") {
+                if (value != "best") play.car = positive(value, "car number");
+            } else if (key == "tries") {
+                play.tries = positive(value, "number of tries");
+                tried = true;
+            } else if (key == "expect") {
+                static const std::map<std::string, Expect, std::less<>> expected = {
+                    {"gold", Expect::Gold},
+                    {"none", Expect::NoCup},
+                    {"beaten", Expect::Beaten},
+                    {"any", Expect::Any}};
+                const auto found = expected.find(value);
+                if (found == expected.end())
+                    fail(fmt::format("expect is gold, none, beaten or any, not {}", value));
+                play.expect = found->second;
+            } else {
+                fail(fmt::format("{} is not car=, tries= or expect=", option));
+            }
+        }
+        if (play.expect != Expect::Gold) {
+            if (play.tries > 1 && tried) fail("only gold is worth more than one try");
+            play.tries = 1;
+        }
+        return play;
+    }
+
+    int positive(const std::string& word, const char* what) const {
+        const auto value = number<int>(word);
+        if (!value || *value < 1) fail(fmt::format("{} is no {}", word, what));
+        return *value;
+    }
+
+    /// "3", "1-50" or "34,36,38", counted from 1.
+    std::vector<int> raceList(const std::string& word) const {
+        std::vector<int> list;
+        std::istringstream pieces(word);
+        for (std::string piece; std::getline(pieces, piece, ',');) {
+            const auto dash = piece.find('-');
+            const int first = positive(piece.substr(0, dash), "race number");
+            const int last =
+                dash == piece.npos ? first : positive(piece.substr(dash + 1), "race number");
+            if (last < first) fail(fmt::format("{} runs backwards", piece));
+            for (int race = first; race <= last; ++race) list.push_back(race);
+        }
+        if (list.empty()) fail("race needs race numbers, as 1-50 or 3,5");
+        return list;
     }
 
     Command shot() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -42,8 +43,32 @@ struct Back {};
 struct Background {};
 struct Foreground {};
 struct LoseContext {};
+/// Switches the autopilot on, with a reaction time, or off; or drives without steering.
 struct AutopilotSwitch {
     bool on;
+    int reaction = 200;
+    bool steers = true;
+};
+/// What a race of `PlayRaces` must come to.
+enum class Expect {
+    /// Gold, in one of the tries.
+    Gold,
+    /// No cup at all, in one try.
+    NoCup,
+    /// Anything but the win, in one try.
+    Beaten,
+    /// Whatever comes of one try: a measurement.
+    Any,
+};
+/// Plays arcade races through the menus with the autopilot, each until it comes to what is
+/// expected, and reports each race on a line.
+struct PlayRaces {
+    /// Counted from 1, in the order played.
+    std::vector<int> races;
+    /// Counted from 1; absent for the best car open to the race.
+    std::optional<int> car;
+    int tries = 5;
+    Expect expect = Expect::Gold;
 };
 struct Shot {
     std::string file;
@@ -51,7 +76,7 @@ struct Shot {
 struct State {};
 
 using Command = std::variant<Wait, Until, Press, Tap, Touch, Tilt, Back, Background, Foreground,
-                             LoseContext, AutopilotSwitch, Shot, State>;
+                             LoseContext, AutopilotSwitch, PlayRaces, Shot, State>;
 
 /// How many frames `until` and `press` wait before they fail.
 inline constexpr int kDefaultLimit = 20000;

@@ -30,6 +30,8 @@ json stateOf(const Session& session) {
             {"score", game.score},
             {"pendingScore", game.pendingScore},
             {"golds", game.golds},
+            {"offered", readArcade().offered},
+            {"bonusOnZone", game.bonusOnZone},
             {"alerts", session.alerts()},
             {"errors", session.errors()},
             {"cars", std::move(cars)}};
