@@ -16,7 +16,7 @@ constexpr std::string_view kHighest = "highest";
 }  // namespace
 
 // <online>
-//   <board id="vexoria.track01" keeps="lowest"><score player="PAR" value="19500"/></board>
+//   <board id="vexoria.track01" keeps="lowest"><score player="PAR" value="17700"/></board>
 //   <achievement id="vexoria.achievement01"/>
 // </online>
 

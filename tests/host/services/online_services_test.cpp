@@ -55,7 +55,7 @@ struct Answers : frw::callback::listener {
     std::vector<std::string> heard;
 };
 
-constexpr std::string_view kTrack = "vexoria.track01";  // Clover Farm, par 19.5 s
+constexpr std::string_view kTrack = "vexoria.track01";  // Clover Farm, par 17.7 s
 constexpr std::string_view kReverseTrack = "vexoria.track02i";
 constexpr std::string_view kTotal = "vexoria.total";
 
@@ -120,11 +120,11 @@ TEST_F(DesktopServices, SignInSucceedsOnALaterFrame) {
 TEST_F(DesktopServices, ATrackBoardStartsAtParAndKeepsTheLowestTimes) {
     platform::SocialSystem_LeaderboardRequestFirstRank(kTrack);
     platform::SocialSystem_LeaderboardRequestRank(kTrack);
-    EXPECT_THAT(frame(), ElementsAre("FirstRank 19500 PAR"));
+    EXPECT_THAT(frame(), ElementsAre("FirstRank 17700 PAR"));
 
-    for (const auto& [time, first, rank] : {std::tuple{21000, "FirstRank 19500 PAR", "Rank 2"},
-                                            {19000, "FirstRank 19000 alice", "Rank 1"},
-                                            {25000, "FirstRank 19000 alice", "Rank 1"}}) {
+    for (const auto& [time, first, rank] : {std::tuple{21000, "FirstRank 17700 PAR", "Rank 2"},
+                                            {17000, "FirstRank 17000 alice", "Rank 1"},
+                                            {25000, "FirstRank 17000 alice", "Rank 1"}}) {
         platform::SocialSystem_LeaderboardReportScore(time, kTrack);
         platform::SocialSystem_LeaderboardRequestFirstRank(kTrack);
         platform::SocialSystem_LeaderboardRequestRank(kTrack);
@@ -132,7 +132,7 @@ TEST_F(DesktopServices, ATrackBoardStartsAtParAndKeepsTheLowestTimes) {
     }
     platform::SocialSystem_LeaderboardReportScore(0, kTrack);
     platform::SocialSystem_LeaderboardRequestFirstRank(kTrack);
-    EXPECT_THAT(frame(), ElementsAre("ReportError", "FirstRank 19000 alice"));
+    EXPECT_THAT(frame(), ElementsAre("ReportError", "FirstRank 17000 alice"));
 }
 
 TEST_F(DesktopServices, TheTotalBoardKeepsTheHighestScores) {
@@ -153,7 +153,7 @@ TEST_F(DesktopServices, TheTotalBoardKeepsTheHighestScores) {
 }
 
 TEST_F(DesktopServices, AReportedScoreIsFirstAfterARestart) {
-    platform::SocialSystem_LeaderboardReportScore(18250, kTrack);
+    platform::SocialSystem_LeaderboardReportScore(17250, kTrack);
     platform::SocialSystem_AchievementsSubmit("vexoria.achievement04", 100);
     EXPECT_THAT(frame(), ElementsAre("ReportDone", "Unlock vexoria.achievement04"));
     services_.reset();
@@ -161,7 +161,7 @@ TEST_F(DesktopServices, AReportedScoreIsFirstAfterARestart) {
     restartFramework();
     start("alice");
     platform::SocialSystem_LeaderboardRequestFirstRank(kTrack);
-    EXPECT_THAT(frame(), ElementsAre("FirstRank 18250 alice"));
+    EXPECT_THAT(frame(), ElementsAre("FirstRank 17250 alice"));
     platform::SocialSystem_AchievementsShow();
     frame();
     EXPECT_THAT(alerts(), ElementsAre(HasSubstr("1 of 26 unlocked")));
@@ -169,7 +169,7 @@ TEST_F(DesktopServices, AReportedScoreIsFirstAfterARestart) {
     // Stored whole, under the player's name, and nothing beside it.
     const std::filesystem::path store = directory_.path() / "store";
     EXPECT_THAT(engine::readFile(store / "online.xml").value_or(""),
-                HasSubstr(R"(<score player="alice" value="18250" />)"));
+                HasSubstr(R"(<score player="alice" value="17250" />)"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(store), {}), 1);
 }
 
@@ -188,7 +188,7 @@ TEST_F(DesktopServices, BoardsAndAchievementsAreShownReadably) {
     EXPECT_THAT(alerts(), IsEmpty()) << "shown inside the call";
     frame();
     EXPECT_THAT(alerts(),
-                ElementsAre("Gull Coast (reverse): 1. PAR 0:18:50\n2. alice 1:21:23\n",
+                ElementsAre("Gull Coast (reverse): 1. PAR 0:18:20\n2. alice 1:21:23\n",
                             "Total score: 1. alice 012.345\n",
                             "Achievements: 2 of 26 unlocked\n- You joined the fan club!\n"
                             "- Your first nitro!\n",
