@@ -51,6 +51,7 @@ public:
         if (name == "tilt") return Tilt{decimal(argument(1, 1))};
         if (name == "autopilot") return AutopilotSwitch{onOrOff(argument(1, 1))};
         if (name == "shot") return shot();
+        if (name == "random") return random();
         static const std::map<std::string, Command, std::less<>> plain = {
             {"back", Back{}},
             {"background", Background{}},
@@ -133,6 +134,12 @@ private:
     bool onOrOff(const std::string& word) const {
         if (word != "on" && word != "off") fail(fmt::format("{} is not on or off", word));
         return word == "on";
+    }
+
+    Command random() const {
+        argument(0, 1, 2);
+        const int seed = words_.size() > 2 ? whole(words_[2], "seed") : 1;
+        return RandomPlay{.frames = frames(words_[1]), .seed = static_cast<uint32_t>(seed)};
     }
 
     Command shot() const {
