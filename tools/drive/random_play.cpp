@@ -28,7 +28,7 @@ constexpr int kSecondFinger = 2;
 /// The share of races that the autopilot drives.
 constexpr double kDrivenRaces = 0.7;
 /// While it drives, this share of frames gets some other action as well.
-constexpr double kInterruptions = 0.01;
+constexpr double kInterruptions = 0.003;
 
 constexpr const char* kLeaveQuestion = "Exit_and_No";
 constexpr const char* kYes = "Confirm";
