@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using testing::Contains;
 
 enum class Place { Cache, Store, Package };
 enum class Damage { Empty, Cut, Noise };
@@ -35,12 +36,22 @@ constexpr int kPlayedGolds = 1;
 constexpr const char* kMainCorrupted = "cache/load(): Save Data corrupted!";
 constexpr const char* kCopyCorrupted = "store/load(): Save Data corrupted!";
 
+/// What becomes of the first race of the list, started from the menu.
+enum class Race {
+    Runs,
+    /// It says that its track cannot be read, and the menu comes back.
+    Refused,
+    /// The game has no cars or no races to start one with.
+    None,
+};
+
 struct Case {
     const char* file;
     Place place;
     Damage damage;
     /// The alerts that the player sees on the way to the menu, in order.
     std::vector<std::string> alerts = {};
+    Race race = Race::Runs;
     /// The save file that holds the progress for it, removed on a second start to show that the
     /// damaged one was mended; none when the damaged file is no save file.
     const char* otherSave = nullptr;
@@ -116,10 +127,15 @@ protected:
 TEST_P(DamagedFile, TheMenuIsReachedAndNoProgressIsLost) {
     const Case& row = GetParam();
     spoil();
-    // The back key closes each alert; then the race list, and a restless player from there.
-    std::string closeAlerts;
-    for (size_t alert = 0; alert < row.alerts.size(); ++alert) closeAlerts += "back\n";
-    const GameRun run = play(closeAlerts + "press Key_Play\npress Key_Arcade\nrandom 900 3\n");
+    // The back key closes each alert; then the first race of the list, and a restless player.
+    std::string script;
+    for (size_t alert = 0; alert < row.alerts.size(); ++alert) script += "back\n";
+    script += "press Key_Play\npress Key_Arcade\n";
+    if (row.race != Race::None)
+        script +=
+            "wait 60\npress Key_Confirm\nwait 60\npress Key_Confirm\nuntil scene SceneGame 600\n"
+            "wait 150\nstate\n";
+    const GameRun run = play(script + "random 900 3\n");
     ASSERT_FALSE(run.states.empty()) << run.error;
     const json& menu = run.states.front();
     ASSERT_TRUE(run.clean()) << menu.dump() << "\n" << run.error;
@@ -127,6 +143,25 @@ TEST_P(DamagedFile, TheMenuIsReachedAndNoProgressIsLost) {
     EXPECT_EQ(menu["alerts"], json(row.alerts));
     EXPECT_EQ(menu["score"], kPlayedScore);
     EXPECT_EQ(menu["golds"], kPlayedGolds);
+
+    if (row.race != Race::None) {
+        ASSERT_EQ(run.states.size(), 2u);
+        const json& race = run.states[1];
+        std::vector<std::string> alerts = row.alerts;
+        if (row.race == Race::Refused) {
+            const bool empty = row.damage == Damage::Empty;
+            alerts.push_back(fmt::format("ERROR: Track file {} {}",
+                                         fs::path(row.file).filename().string(),
+                                         empty ? "not found" : "is damaged"));
+            EXPECT_EQ(race["scene"], "SceneMenu");
+        } else {
+            EXPECT_EQ(race["scene"], "SceneGame");
+            EXPECT_THAT(
+                race["cars"],
+                Contains(testing::Truly([](const json& car) { return car["player"] == true; })));
+        }
+        EXPECT_EQ(race["alerts"], json(alerts));
+    }
 
     if (row.otherSave) {
         fs::remove(home_ / row.otherSave);
@@ -145,13 +180,15 @@ std::vector<Case> everyCase() {
         /// The alerts for each damage: empty, cut, noise.
         std::array<std::vector<std::string>, 3> alerts = {};
         const char* otherSave = nullptr;
+        Race race = Race::Runs;
     };
     const std::vector<File> files = {
         {"gamedata.bin", Place::Cache, {{{}, {}, {kMainCorrupted}}}, "store/gamedata2.bin"},
         {"gamedata2.bin", Place::Store, {{{}, {}, {kCopyCorrupted}}}, "cache/gamedata.bin"},
         {"sound.bin", Place::Store},
         {"achievements", Place::Cache},
-        {"arcade.bin", Place::Cache},
+        // Its noise puts the list at its last race, which is locked.
+        {"arcade.bin", Place::Cache, {}, nullptr, Race::None},
         {"controller.bin", Place::Cache},
         {"logo.bin", Place::Cache},
         {"intro", Place::Cache},
@@ -169,12 +206,12 @@ std::vector<Case> everyCase() {
         {"vx_config.xml", Place::Cache},
         {"vx_tracks.xml", Place::Cache},
         {"vx_effects.xml", Place::Cache},
-        {"common/vx_config.xml", Place::Package},
-        {"common/vx_tracks.xml", Place::Package},
+        {"common/vx_config.xml", Place::Package, {}, nullptr, Race::None},
+        {"common/vx_tracks.xml", Place::Package, {}, nullptr, Race::None},
         {"common/vx_effects.xml", Place::Package},
         {"common/texts.xml", Place::Package},
         {"common/settings.xml", Place::Package},
-        {"common/track01.vxpath", Place::Package},
+        {"common/track01.vxpath", Place::Package, {}, nullptr, Race::Refused},
         {"common/vx_tracks_timeattack.xml", Place::Package},
         {"common/vx_credits.xml", Place::Package},
     };
@@ -185,6 +222,7 @@ std::vector<Case> everyCase() {
                              .place = file.place,
                              .damage = damage,
                              .alerts = file.alerts[static_cast<int>(damage)],
+                             .race = file.race,
                              .otherSave = file.otherSave});
     return cases;
 }
