@@ -36,7 +36,7 @@ constexpr const char* kMenuScene = "SceneMenu";
 
 const char* nameOf(int action) {
     static constexpr const char* names[] = {"press",      "tap",          "drag", "hold", "back",
-                                            "background", "lose-context", "draw", "wait"};
+                                            "background", "lose-context", "draw", "wait", "tilt"};
     return names[action];
 }
 
@@ -77,8 +77,8 @@ void RandomPlayer::play(int frames) {
 void RandomPlayer::act() {
     // Weights, in the order of `Action`. Around a race the player mostly waits, or every race
     // would be paused and started again before its lights went green.
-    static constexpr std::array<int, 9> inMenus = {45, 10, 9, 4, 6, 2, 1, 1, 22};
-    static constexpr std::array<int, 9> inRaces = {8, 6, 5, 4, 2, 1, 1, 1, 72};
+    static constexpr std::array<int, 10> inMenus = {45, 10, 9, 4, 6, 2, 1, 1, 22, 1};
+    static constexpr std::array<int, 10> inRaces = {8, 6, 5, 4, 2, 1, 1, 1, 72, 2};
     const auto& weights = readGame().sceneState ? inRaces : inMenus;
     std::discrete_distribution<int> pick(weights.begin(), weights.end());
     const auto action = static_cast<Action>(pick(random_));
@@ -94,6 +94,10 @@ void RandomPlayer::act() {
         case Action::LoseContext: loseContext(); break;
         case Action::Draw: draw(); break;
         case Action::Wait: wait(between(1, 40)); break;
+        case Action::Tilt:
+            session_.tilt(std::uniform_real_distribution<double>(-1, 1)(random_));
+            step();
+            break;
     }
 }
 

@@ -23,10 +23,10 @@ struct RandomPlay {
 
 /// A restless player, drawn from a seeded generator, so that a run that fails runs the same way
 /// again. It mostly presses the buttons that it sees, and otherwise taps anywhere, drags, holds a
-/// finger down, presses the back key, sends the game to the background and back, loses the
-/// drawing context and draws. In most races it lets the autopilot drive, so that races end and
-/// lead on to their results and the bonus game; it pauses and taps all the same. It never answers
-/// yes to the question whether to leave the game, which would end the run.
+/// finger down, tilts the phone, presses the back key, sends the game to the background and back,
+/// loses the drawing context and draws. In most races it lets the autopilot drive, so that races
+/// end and lead on to their results and the bonus game; it pauses and taps all the same. It never
+/// answers yes to the question whether to leave the game, which would end the run.
 class RandomPlayer {
 public:
     /// `frame` steps the game once, as the script's runner does.
@@ -42,7 +42,7 @@ public:
     std::string summary() const;
 
 private:
-    enum class Action { Press, Tap, Drag, Hold, Back, Background, LoseContext, Draw, Wait };
+    enum class Action { Press, Tap, Drag, Hold, Back, Background, LoseContext, Draw, Wait, Tilt };
 
     void act();
     void press();
