@@ -137,6 +137,8 @@ TEST_F(HardHome, AGameKilledWhileItSavesKeepsTheOldProgressOrTheNew) {
         for (const char* file : {"cache/gamedata.bin", "store/gamedata2.bin", "store/sound.bin",
                                  "cache/controller.bin", "cache/achievements"})
             EXPECT_EQ(now.at(file).size(), saved.at(file).size()) << file;
+        EXPECT_TRUE(now.at("store/gamedata2.bin").starts_with("WUZKAMB"));
+        EXPECT_THAT(now.at("store/sound.bin"), testing::AnyOf("\1", std::string(1, '\0')));
     }
 }
 
