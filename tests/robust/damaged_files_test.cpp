@@ -133,8 +133,12 @@ TEST_P(DamagedFile, TheMenuIsReachedAndNoProgressIsLost) {
     script += "press Key_Play\npress Key_Arcade\n";
     if (row.race != Race::None)
         script +=
-            "wait 60\npress Key_Confirm\nwait 60\npress Key_Confirm\nuntil scene SceneGame 600\n"
-            "wait 150\nstate\n";
+            "wait 60\npress Key_Confirm\nwait 60\npress Key_Confirm\nuntil scene SceneGame 600\n";
+    // The autopilot drives by the controls on the screen, where the player's fingers would.
+    if (row.race == Race::Runs)
+        script +=
+            "press Key_Right\nautopilot on\nuntil sceneState 6 900\nwait 150\nautopilot off\n";
+    if (row.race != Race::None) script += "wait 150\nstate\n";
     const GameRun run = play(script + "random 900 3\n");
     ASSERT_FALSE(run.states.empty()) << run.error;
     const json& menu = run.states.front();
@@ -156,9 +160,9 @@ TEST_P(DamagedFile, TheMenuIsReachedAndNoProgressIsLost) {
             EXPECT_EQ(race["scene"], "SceneMenu");
         } else {
             EXPECT_EQ(race["scene"], "SceneGame");
-            EXPECT_THAT(
-                race["cars"],
-                Contains(testing::Truly([](const json& car) { return car["player"] == true; })));
+            EXPECT_THAT(race["cars"], Contains(testing::Truly([](const json& car) {
+                            return car["player"] == true && car["speed"] > 1;
+                        })));
         }
         EXPECT_EQ(race["alerts"], json(alerts));
     }
