@@ -87,11 +87,11 @@ TEST_F(HardHome, AFirstStartInAHomeThatCannotBeWrittenReachesTheMenu) {
     EXPECT_TRUE(fs::is_empty(home_));
 }
 
-// Saves come thick and fast, some eighty a second: the scheme and the sound change and are
-// stored, over and over, until the kill.
+// Saves come thick and fast, dozens a second: the scheme and the sound change and are stored,
+// over and over, for longer than any kill waits.
 std::string savingScript() {
     std::string script = fmt::format("{}state\n", kToTheMenu);
-    for (int round = 0; round < 40; ++round)
+    for (int round = 0; round < 400; ++round)
         script +=
             "press Key_Options\npress Key_Right\npress SkinSoundTV\npress Key_Left\n"
             "press SkinSoundTV\npress Back\n";
