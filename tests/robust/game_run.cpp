@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,6 +78,12 @@ GameProcess::GameProcess(const RunSetup& setup, const std::string& script) {
         redirect(2, error_, O_WRONLY | O_CREAT | O_TRUNC);
         if (setup.readOnlyHome && superuser && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
             _exit(126);
+        if (setup.largestFile) {
+            // A write past the limit then fails as on a full disk, rather than ending the game.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{.rlim_cur = *setup.largestFile, .rlim_max = *setup.largestFile};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }

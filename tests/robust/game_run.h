@@ -24,6 +24,8 @@ struct RunSetup {
     uint32_t seed = 1;
     /// The home can be read but not written: the game runs as a user who does not own it.
     bool readOnlyHome = false;
+    /// The largest file that the game may write, in bytes, as on a disk that is nearly full.
+    std::optional<size_t> largestFile;
     std::chrono::seconds limit{300};
 };
 

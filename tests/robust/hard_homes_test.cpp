@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -69,6 +70,32 @@ TEST_F(HardHome, AHomeThatCannotBeWrittenLosesNothing) {
     EXPECT_EQ(contents(home_), before);
 
     // Writable again, the home starts as it was.
+    const GameRun again = runGame({.home = home_}, fmt::format("{}state\n", kToTheMenu));
+    ASSERT_TRUE(again.clean()) << again.error;
+    expectPlayedProgress(again.last());
+    EXPECT_EQ(again.last()["alerts"], json::array());
+}
+
+TEST_F(HardHome, ADiskTooFullForTheSaveFilesKeepsTheOldOnes) {
+    const auto before = contents(home_);
+    // Room for the small files, not for the save files and their copies.
+    constexpr size_t kRoom = 16 * 1024;
+    ASSERT_GT(before.at("store/gamedata2.bin").size(), kRoom);
+    const GameRun run = runGame(
+        {.home = home_, .largestFile = kRoom},
+        fmt::format("{}press Key_Options\npress Key_Right\npress SkinSoundTV\npress Back\nwait 30\n"
+                    "{}state\n",
+                    kToTheMenu, kOneRace));
+    ASSERT_TRUE(run.clean()) << run.error;
+    expectPlayedProgress(run.last());
+    EXPECT_THAT(run.last()["errors"],
+                Contains(AllOf(HasSubstr("CANNOT WRITE"), HasSubstr("gamedata.bin"))));
+    const auto after = contents(home_);
+    for (const char* file : {"cache/gamedata.bin", "store/gamedata2.bin"})
+        EXPECT_EQ(after.at(file), before.at(file)) << file;
+    // Nothing half written is left behind.
+    for (const auto& [file, bytes] : after) EXPECT_FALSE(file.ends_with(".new")) << file;
+
     const GameRun again = runGame({.home = home_}, fmt::format("{}state\n", kToTheMenu));
     ASSERT_TRUE(again.clean()) << again.error;
     expectPlayedProgress(again.last());
