@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <fstream>
 #include <ostream>
 
@@ -82,6 +83,7 @@ void Runner::execute(const Command& command, int line) {
                    [&](const PlayRaces& races) { this->races(races, line); },
                    [&](const Shot& shot) { this->shot(shot, line); },
                    [&](const State&) { out_ << stateOf(session_).dump() << std::endl; },
+                   [&](const RandomPlay& random) { this->random(random, line); },
                },
                command);
 }
@@ -134,6 +136,16 @@ void Runner::press(const Press& command, int line) {
                                   session_.alertOpen() ? ": an alert is open" : "", shownFrames()));
         frame();
     }
+}
+
+void Runner::random(const RandomPlay& command, int line) {
+    RandomPlayer player(session_, command.seed, [this] { frame(); });
+    try {
+        player.play(command.frames);
+    } catch (const std::runtime_error& error) {
+        throw ScriptError(line, fmt::format("{}; {}", error.what(), player.summary()));
+    }
+    std::fputs(player.summary().c_str(), stderr);
 }
 
 void Runner::shot(const Shot& command, int line) {

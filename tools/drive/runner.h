@@ -42,6 +42,7 @@ private:
     void until(const Until& command, int line);
     void press(const Press& command, int line);
     void shot(const Shot& command, int line);
+    void random(const RandomPlay& command, int line);
 
     Session& session_;
     std::ostream& out_;

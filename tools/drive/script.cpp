@@ -52,6 +52,7 @@ public:
         if (name == "autopilot") return autopilot();
         if (name == "race") return races();
         if (name == "shot") return shot();
+        if (name == "random") return random();
         static const std::map<std::string, Command, std::less<>> plain = {
             {"back", Back{}},
             {"background", Background{}},
@@ -203,6 +204,12 @@ private:
         }
         if (list.empty()) fail("race needs race numbers, as 1-50 or 3,5");
         return list;
+    }
+
+    Command random() const {
+        argument(0, 1, 2);
+        const int seed = words_.size() > 2 ? whole(words_[2], "seed") : 1;
+        return RandomPlay{.frames = frames(words_[1]), .seed = static_cast<uint32_t>(seed)};
     }
 
     Command shot() const {

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "drive/random_play.h"
 #include "engine/base/geometry.h"
 #include "engine/input/touch_dispatcher.h"
 
@@ -76,7 +77,7 @@ struct Shot {
 struct State {};
 
 using Command = std::variant<Wait, Until, Press, Tap, Touch, Tilt, Back, Background, Foreground,
-                             LoseContext, AutopilotSwitch, PlayRaces, Shot, State>;
+                             LoseContext, AutopilotSwitch, PlayRaces, Shot, State, RandomPlay>;
 
 /// How many frames `until` and `press` wait before they fail.
 inline constexpr int kDefaultLimit = 20000;

@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include "frw/callback/manager.h"
+#include "frw/core/error.h"
 #include "frw/core/settings.h"
 #include "frw/file/crc.h"
 #include "frw/file/manager.h"
 #include "frw/file/shortcuts.h"
+#include "frw/xml/xml.h"
 #include "game/data/game_data.h"
 
 using Files = frw::file::manager;
@@ -31,10 +33,21 @@ std::string downloadedPath(const std::string& name) {
     return Files::getWriteablePath() + "/" + name;
 }
 
+/// The file, when it is there and reads as a document: a damaged one is passed over, so that a
+/// download cut short leaves the game with what it shipped rather than with no cars or races.
+Stream openDocument(const std::string& path) {
+    Stream stream = Files::open(path, "rt");
+    TiXmlDocument document;
+    if (!stream || (frw::xml::parseBuffer(document, stream->bytes()) && document.RootElement()))
+        return stream;
+    frw::logLine(fmt::format("{} is damaged: it is passed over", path));
+    return nullptr;
+}
+
 /// A downloaded file wins over the one that shipped.
 Stream openEither(const std::string& downloadedName, const std::string& shippedPath) {
-    Stream stream = Files::open(downloadedPath(downloadedName), "rt");
-    return stream ? std::move(stream) : Files::open(shippedPath, "rt");
+    Stream stream = openDocument(downloadedPath(downloadedName));
+    return stream ? std::move(stream) : openDocument(shippedPath);
 }
 
 void loadFile(GameData& data, const ConfigFile& file) {

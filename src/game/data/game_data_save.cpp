@@ -9,6 +9,7 @@
 
 #include "engine/device.h"
 #include "engine/io/files.h"
+#include "frw/core/error.h"
 #include "frw/core/settings.h"
 #include "frw/file/manager.h"
 #include "frw/snd/manager.h"
@@ -37,7 +38,12 @@ std::string inStore(std::string_view name) {
 
 }  // namespace
 
-GameData::GameData() : savePassphrase_(frw::setting("passphrase.save")) {}
+GameData::GameData() : savePassphrase_(frw::setting("passphrase.save")) {
+    // Without the passphrase the main file could be neither read nor written as it must be: it
+    // is left as it is, and the plain copy alone keeps the progress.
+    if (savePassphrase_.empty())
+        frw::logLine("No passphrase for the save file: only its copy is kept");
+}
 
 bool GameData::load() {
     const SaveFile main = loadMainFile();
@@ -55,11 +61,13 @@ void GameData::_load() {
 
 void GameData::save() {
     recountGolds();
-    std::string bytes = encodeSave(*this, *this);
-    bytes.append(kReservedTail, '\0');
-    frw::file::Stream stream = Files::open(kMainFile, "wb", savePassphrase_, kWriteCapacity);
-    stream->write_buffer(bytes.data(), static_cast<int>(bytes.size()));
-    Files::close(std::move(stream));
+    if (!savePassphrase_.empty()) {
+        std::string bytes = encodeSave(*this, *this);
+        bytes.append(kReservedTail, '\0');
+        frw::file::Stream stream = Files::open(kMainFile, "wb", savePassphrase_, kWriteCapacity);
+        stream->write_buffer(bytes.data(), static_cast<int>(bytes.size()));
+        Files::close(std::move(stream));
+    }
     _save();
 }
 
@@ -72,6 +80,7 @@ void GameData::enableSound(bool on) {
 }
 
 GameData::SaveFile GameData::loadMainFile() {
+    if (savePassphrase_.empty()) return SaveFile::Missing;
     const std::string path = Files::getWriteablePath() + "/" + std::string(kMainFile);
     const frw::file::Stream stream = Files::open(path, "rb", savePassphrase_, kReadCapacity);
     if (!stream) return SaveFile::Missing;

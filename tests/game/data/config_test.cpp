@@ -6,6 +6,7 @@
 
 #include "engine/io/files.h"
 #include "frw/callback/manager.h"
+#include "frw/file/manager.h"
 #include "game/data/config_format.h"
 #include "game_data_test.h"
 
@@ -202,6 +203,23 @@ TEST_F(ConfigFiles, TheWritableDirectoryComesBeforeThePackage) {
     EXPECT_EQ(data.tracks[0].file, "shipped.vxpath");
     EXPECT_DOUBLE_EQ(data.getFxParameter("Smoke")->alphaIn, 0.6);
     EXPECT_EQ(data.getFxParameter("Nitro"), nullptr);
+}
+
+TEST_F(ConfigFiles, ADamagedDownloadGivesWayToTheShippedFile) {
+    writePackageFile("common/vx_config.xml", "<c><car01 name='Shipped'/></c>");
+    writePackageFile("common/vx_tracks.xml", "<t><track01 file='shipped.vxpath'/></t>");
+    writeDownloaded("vx_config.xml", "<c><car01 name='Downlo");
+    writeDownloaded("vx_tracks.xml", std::string("\x9f\x03<t>\0\xff", 7));
+
+    GameData& data = start();
+    ASSERT_EQ(data.cars.size(), 1u);
+    EXPECT_EQ(data.cars[0].name, "Shipped");
+    ASSERT_EQ(data.tracks.size(), 1u);
+    EXPECT_EQ(data.tracks[0].file, "shipped.vxpath");
+    // As the race list asks for it, the downloaded file first.
+    EXPECT_FALSE(
+        data.loadTracks((frw::file::manager::getWriteablePath() + "/vx_tracks.xml").c_str()));
+    EXPECT_EQ(data.tracks.size(), 1u);
 }
 
 TEST_F(ConfigFiles, ARaceListIsLoadedFromEitherPlace) {

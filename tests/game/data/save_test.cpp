@@ -221,6 +221,21 @@ TEST_F(SaveFiles, AShortFileGivesWhatItHolds) {
     EXPECT_FALSE(data.carUnlockShown[2]);
 }
 
+TEST_F(SaveFiles, WithoutThePassphraseTheMainFileIsLeftAloneAndTheCopyKeepsTheProgress) {
+    const Progress played = playSome(start());
+    const std::string enciphered = rawMainFile();
+    GameData::finalize();
+    writePackageFile("common/settings.xml", "<settings/>");
+
+    GameData& data = start();
+    EXPECT_TRUE(static_cast<const Progress&>(data) == played);
+    EXPECT_THAT(host_.alerts(), IsEmpty());
+    data.totalScore = 7;
+    data.save();
+    EXPECT_EQ(rawMainFile(), enciphered);
+    EXPECT_EQ(start().totalScore, 7);
+}
+
 TEST_F(SaveFiles, ValuesOutOfRangeFallBackToTheirDefaults) {
     writePackageFile("common/vx_config.xml",
                      "<config><defaultspeed value='2.5'/><grass value='1.2'/>"

@@ -1,7 +1,6 @@
 #include "game/race/controls/control_layouts.h"
 
-#include <cmath>
-
+#include "frw/dsp/screen.h"
 #include "frw/file/manager.h"
 
 using Files = frw::file::manager;
@@ -25,8 +24,11 @@ void writePoint(StreamFile& stream, Point point) {
     stream.write_float(point.y);
 }
 
-bool isNumeric(Point point) {
-    return std::isfinite(point.x) && std::isfinite(point.y);
+/// A finger can put a button only where the screen is: anything else is a damaged file, whose
+/// buttons nobody could reach.
+bool isOnScreen(Point point) {
+    const Size screen = frw::dsp::screen::kDesignSize;
+    return point.x >= 0 && point.x <= screen.width && point.y >= 0 && point.y <= screen.height;
 }
 
 }  // namespace
@@ -46,7 +48,7 @@ ControlLayouts ControlLayouts::load(const ControlLayout& fallback) {
     if (!stream || stream->length() < kFileSize) return file;
     for (ControlLayout& layout : file.layouts_) {
         const ControlLayout stored{readPoint(*stream), readPoint(*stream), readPoint(*stream)};
-        if (isNumeric(stored.left) && isNumeric(stored.right) && isNumeric(stored.pedal))
+        if (isOnScreen(stored.left) && isOnScreen(stored.right) && isOnScreen(stored.pedal))
             layout = stored;
     }
     return file;

@@ -6,7 +6,8 @@
 #include <algorithm>
 
 #include "engine/device.h"
-#include "engine/render/texture_cache.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "frw/callback/manager.h"
 #include "frw/core/error.h"
 #include "frw/file/manager.h"
@@ -85,9 +86,13 @@ void Track::reportFailure(const std::string& message) {
 void Track::showPicture(frw::res::manager& layer, std::string_view image) {
     frw::file::writeAll(kPictureFile, image);
     const std::string path = Files::getWriteablePath() + "/" + kPictureFile;
-    // Every track passes through this one file, so the cache would answer with the last one.
-    engine::textureCache().removeImage(path);
-    picture_ = make<frw::res::sprite>(path, path);
+    // Drawn from the bytes in hand, not read back from the file: a home that cannot be written
+    // would show the picture of the track raced before.
+    picture_ = make<frw::res::sprite>(path);
+    picture_->hotspotMode = false;
+    std::optional<engine::Image> decoded = engine::Image::decode(image);
+    if (!decoded || !picture_->load(make<engine::Texture>(std::move(*decoded))))
+        frw::logError("frw::res::sprite::sprite(char const*, char const*)", path);
     dress(*picture_, {.in = &layer, .at = {0, 0}, .priority = kPriorityLow, .scrolled = true});
 }
 

@@ -463,7 +463,14 @@ void SceneMenu::creditsHidden() {
 
 void SceneMenu::onMessage(unsigned id, frw::message::parameters* /*params*/) {
     GameData& data = gameData();
-    switch (MenuMessage{id}) {
+    const MenuMessage message{id};
+    // A button of the main menu released in the frame in which the back key asked whether to
+    // leave would open its panel under the question, and strand the menu once it is answered.
+    const bool mainMenuUp = state_ == MenuState::Idle || state_ == MenuState::Main;
+    if (!mainMenuUp && (message == MenuMessage::Play || message == MenuMessage::Options ||
+                        message == MenuMessage::Credits || message == MenuMessage::Exit))
+        return;
+    switch (message) {
         case MenuMessage::ModeChosen:
             stop(Sound::MainMenuMusic);
             play(Sound::SelectionMusic);

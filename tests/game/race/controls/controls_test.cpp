@@ -102,7 +102,9 @@ TEST_F(Controls, ButtonsStandWhereTheFileSaysOrElseInTheCorners) {
     for (const auto& [what, file, stored] :
          {Case{"no file", "", false}, Case{"a good file", good, true},
           Case{"a file cut short", good.substr(0, 1000), false},
-          Case{"a file of no numbers", layoutFile({nan, nan}, {nan, 1}, {1, nan}), false}}) {
+          Case{"a file of no numbers", layoutFile({nan, nan}, {nan, 1}, {1, nan}), false},
+          Case{"a file of noise", layoutFile({3e28f, 1e-30f}, {-7e5f, 300}, {280, 9e12f}),
+               false}}) {
         SCOPED_TRACE(what);
         std::filesystem::remove(directory_.path() / "cache" / "controller.bin");
         if (!file.empty()) writeCacheFile("controller.bin", file);

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "frw/callback/manager.h"
+#include "frw/file/manager.h"
 #include "game/race/car/race_fixture.h"
 #include "game/race/items/pickups.h"
 
@@ -87,6 +90,15 @@ TEST_F(TrackTest, ReadsLinesEventsAndGridAsStored) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->key, "bonus01");
     EXPECT_TRUE(host_.alerts().empty());
+}
+
+TEST_F(TrackTest, APictureThatCannotBeStoredIsShownAllTheSame) {
+    writeTrack("small.vxpath", smallTrack().joined());
+    const Size small = load("small.vxpath")->pictureSize();
+    ASSERT_NE(small, (Size{400, 400}));
+    // The picture passes through a file of the writable directory, which now cannot be replaced.
+    std::filesystem::create_directories(frw::file::manager::getWriteablePath() + "/track.new");
+    EXPECT_EQ(load("track01.vxpath")->pictureSize(), (Size{400, 400}));
 }
 
 TEST_F(TrackTest, AnInverseGridPointsUp) {

@@ -308,6 +308,24 @@ TEST_F(Menu, TheBackKeyFollowsTheState) {
     EXPECT_EQ(state(), MenuState::Tracks);
 }
 
+TEST_F(Menu, AChoiceReleasedAsTheBackKeyAsksToLeaveIsNotTaken) {
+    open();
+    ASSERT_NE(pressable<buttonCredits>(), nullptr);
+    // The back key and the release of the credits' button reach the menu in the same frame.
+    const Rect rect = pressable<buttonCredits>()->rect();
+    const Point middle = rect.origin + Point{rect.size.width / 2, rect.size.height / 2};
+    touchDown(middle);
+    step();
+    engine().backKey();
+    touchUp(middle);
+    stepSeconds(1.5f);
+    ASSERT_EQ(state(), MenuState::ExitQuestion);
+    press<buttonExitNo>();
+    EXPECT_EQ(state(), MenuState::Main);
+    EXPECT_NE(pressable<buttonCredits>(), nullptr);
+    EXPECT_NE(pressable<buttonPlay>(), nullptr);
+}
+
 TEST_F(Menu, TheRankIconComparesWithTheRankBefore) {
     open();
     const auto rank = [](int value) {

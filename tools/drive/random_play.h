@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+
+#include "drive/autopilot.h"
+#include "engine/base/geometry.h"
+#include "engine/input/touch_dispatcher.h"
+
+namespace drive {
+
+class Session;
+
+/// `random FRAMES [SEED]`: a restless player for that many frames.
+struct RandomPlay {
+    int frames;
+    uint32_t seed;
+};
+
+/// A restless player, drawn from a seeded generator, so that a run that fails runs the same way
+/// again. It mostly presses the buttons that it sees, and otherwise taps anywhere, drags, holds a
+/// finger down, tilts the phone, presses the back key, sends the game to the background and back,
+/// loses the drawing context and draws. In most races it lets the autopilot drive, so that races
+/// end and lead on to their results and the bonus game; it pauses and taps all the same. It never
+/// answers yes to the question whether to leave the game, which would end the run.
+class RandomPlayer {
+public:
+    /// `frame` steps the game once, as the script's runner does.
+    RandomPlayer(Session& session, uint32_t seed, std::function<void()> frame);
+    RandomPlayer(const RandomPlayer&) = delete;
+    RandomPlayer& operator=(const RandomPlayer&) = delete;
+    ~RandomPlayer();
+
+    /// Throws std::runtime_error when the game ends before the frames are played.
+    void play(int frames);
+
+    /// Where it went: frames in each scene, the race states met, the buttons pressed.
+    std::string summary() const;
+
+private:
+    enum class Action { Press, Tap, Drag, Hold, Back, Background, LoseContext, Draw, Wait, Tilt };
+
+    void act();
+    void press();
+    void tapAnywhere();
+    void drag(int frames, bool still);
+    void back();
+    void visitBackground();
+    void loseContext();
+    void draw();
+    void wait(int frames);
+
+    /// One frame, with the autopilot when it drives.
+    void step();
+    void touch(engine::TouchPhase phase, int finger, engine::Point design);
+    /// Lets the autopilot drive this race, or not: decided once for each race.
+    void followRace();
+    /// The question whether to leave is open: only its no is pressed.
+    bool leavingAsked() const;
+
+    engine::Point anywhere();
+    int between(int least, int most);
+    bool chance(double p);
+
+    Session& session_;
+    std::function<void()> frame_;
+    std::mt19937 random_;
+    Autopilot autopilot_;
+    bool driving_ = false;
+    bool raceDecided_ = false;  // whether the autopilot drives this race
+    int left_ = 0;              // frames still to play
+
+    std::map<std::string, int64_t> sceneFrames_;
+    std::set<int> raceStates_;
+    std::map<std::string, int> pressed_;
+    std::map<Action, int> actions_;
+    int races_ = 0;
+};
+
+}  // namespace drive
