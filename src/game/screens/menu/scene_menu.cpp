@@ -34,6 +34,8 @@ constexpr const char* kScanlines = "Scanlines.png";
 constexpr const char* kRankFile = "rank.bin";
 constexpr const char* kCredits = "common/vx_credits.xml";
 constexpr int kNoRank = 9999;
+/// The lap to beat in seconds, until the first place of the race's board arrives.
+constexpr float kUnknownFirstPlace = 60;
 constexpr int kExitQuestion = 8000;
 constexpr int kReviewQuestion = 100000;
 /// By control scheme.
@@ -462,7 +464,6 @@ void SceneMenu::creditsHidden() {
 }
 
 void SceneMenu::onMessage(unsigned id, frw::message::parameters* /*params*/) {
-    GameData& data = gameData();
     const MenuMessage message{id};
     // A button of the main menu released in the frame in which the back key asked whether to
     // leave would open its panel under the question, and strand the menu once it is answered.
@@ -470,23 +471,16 @@ void SceneMenu::onMessage(unsigned id, frw::message::parameters* /*params*/) {
     if (!mainMenuUp && (message == MenuMessage::Play || message == MenuMessage::Options ||
                         message == MenuMessage::Credits || message == MenuMessage::Exit))
         return;
+    if (!onMainMenuMessage(message) && !onRaceChoiceMessage(message)) onOptionsMessage(message);
+}
+
+bool SceneMenu::onMainMenuMessage(MenuMessage message) {
     switch (message) {
-        case MenuMessage::ModeChosen:
-            stop(Sound::MainMenuMusic);
-            play(Sound::SelectionMusic);
-            hideMenuGames();
-            showTracksMenu(false);
-            break;
         case MenuMessage::Play:
             hideMainMenu(false);
             showMenuGames();
             state_ = MenuState::Modes;
-            break;
-        case MenuMessage::BackFromModes:
-            hideMenuGames();
-            showMainMenu();
-            state_ = MenuState::Main;
-            break;
+            return true;
         case MenuMessage::Leaderboard:
             if (frw::platform::SocialSystem_IsConnectedAndLogged()) {
                 frw::platform::SocialSystem_Panel();
@@ -494,72 +488,35 @@ void SceneMenu::onMessage(unsigned id, frw::message::parameters* /*params*/) {
                 frw::platform::SocialSystem_Connect();
                 mainMenu_->disable();
             }
-            break;
-        case MenuMessage::Achievements: frw::platform::SocialSystem_AchievementsShow(); break;
+            return true;
+        case MenuMessage::Achievements: frw::platform::SocialSystem_AchievementsShow(); return true;
         case MenuMessage::Options:
             state_ = MenuState::Options;
             hideMainMenu(false);
             showOptionsMenu();
-            break;
-        case MenuMessage::SocialPage: frw::platform::OpenUrl(frw::setting("url.socialPage")); break;
-        case MenuMessage::WebSite: frw::platform::OpenUrl(frw::setting("url.website")); break;
+            return true;
+        case MenuMessage::SocialPage:
+            frw::platform::OpenUrl(frw::setting("url.socialPage"));
+            return true;
+        case MenuMessage::WebSite: frw::platform::OpenUrl(frw::setting("url.website")); return true;
         case MenuMessage::Exit:
             mainMenu_->disable();
             exitQuestion_->show(kFade);
             state_ = MenuState::ExitQuestion;
-            break;
+            return true;
         case MenuMessage::Credits:
             showCredits();
             hideMainMenu(false);
-            break;
+            return true;
         case MenuMessage::ExitYes:
             exitQuestion_->disable();
             director::getInstance()->close();
-            break;
+            return true;
         case MenuMessage::ExitNo:
             mainMenu_->enable();
             exitQuestion_->hide(kFade);
             state_ = MenuState::Main;
-            break;
-        case MenuMessage::ScanlinesOn: scanlines_->push(scanlinesPicture_.get()); break;
-        case MenuMessage::ScanlinesOff: scanlines_->pop(scanlinesPicture_.get()); break;
-        case MenuMessage::TrackPrev:
-            data.attackTarget = 60;
-            menuTrackSetTrackInfo(data.getPrevTrackIndex());
-            break;
-        case MenuMessage::TrackPlay: playTrack(); break;
-        case MenuMessage::TrackNext:
-            data.attackTarget = 60;
-            menuTrackSetTrackInfo(data.getNextTrackIndex());
-            break;
-        case MenuMessage::CarPrev: moveCar(-1); break;
-        case MenuMessage::CarPlay: playCar(); break;
-        case MenuMessage::CarNext: moveCar(1); break;
-        case MenuMessage::OptionsBack:
-            hideOptionsMenu();
-            showMainMenu();
-            state_ = MenuState::Main;
-            data.save();
-            break;
-        case MenuMessage::TracksBack:
-            play(Sound::MainMenuMusic);
-            stop(Sound::SelectionMusic);
-            hideTracksMenu();
-            showMenuGames();
-            state_ = MenuState::Modes;
-            showLock(false);
-            break;
-        case MenuMessage::CarsBack:
-            hideCarsMenu();
-            showTracksMenu(false);
-            showLock(false);
-            state_ = MenuState::Tracks;
-            break;
-        case MenuMessage::EditControls:
-            optionsPanel_->disable();
-            director::getInstance()->setNextScene("SceneFakeToButtonsEdit");
-            data.save();
-            break;
+            return true;
         case MenuMessage::ReviewYes:
             frw::platform::OpenUrl(frw::setting("url.store"));
             [[fallthrough]];
@@ -567,6 +524,70 @@ void SceneMenu::onMessage(unsigned id, frw::message::parameters* /*params*/) {
             mainMenu_->enable();
             review_->hideAtOnce();
             state_ = savedState_;
+            return true;
+        default: return false;
+    }
+}
+
+bool SceneMenu::onRaceChoiceMessage(MenuMessage message) {
+    GameData& data = gameData();
+    switch (message) {
+        case MenuMessage::ModeChosen:
+            stop(Sound::MainMenuMusic);
+            play(Sound::SelectionMusic);
+            hideMenuGames();
+            showTracksMenu(false);
+            return true;
+        case MenuMessage::BackFromModes:
+            hideMenuGames();
+            showMainMenu();
+            state_ = MenuState::Main;
+            return true;
+        case MenuMessage::TrackPrev:
+            data.attackTarget = kUnknownFirstPlace;
+            menuTrackSetTrackInfo(data.getPrevTrackIndex());
+            return true;
+        case MenuMessage::TrackPlay: playTrack(); return true;
+        case MenuMessage::TrackNext:
+            data.attackTarget = kUnknownFirstPlace;
+            menuTrackSetTrackInfo(data.getNextTrackIndex());
+            return true;
+        case MenuMessage::TracksBack:
+            play(Sound::MainMenuMusic);
+            stop(Sound::SelectionMusic);
+            hideTracksMenu();
+            showMenuGames();
+            state_ = MenuState::Modes;
+            showLock(false);
+            return true;
+        case MenuMessage::CarPrev: moveCar(-1); return true;
+        case MenuMessage::CarPlay: playCar(); return true;
+        case MenuMessage::CarNext: moveCar(1); return true;
+        case MenuMessage::CarsBack:
+            hideCarsMenu();
+            showTracksMenu(false);
+            showLock(false);
+            state_ = MenuState::Tracks;
+            return true;
+        default: return false;
+    }
+}
+
+void SceneMenu::onOptionsMessage(MenuMessage message) {
+    GameData& data = gameData();
+    switch (message) {
+        case MenuMessage::ScanlinesOn: scanlines_->push(scanlinesPicture_.get()); break;
+        case MenuMessage::ScanlinesOff: scanlines_->pop(scanlinesPicture_.get()); break;
+        case MenuMessage::OptionsBack:
+            hideOptionsMenu();
+            showMainMenu();
+            state_ = MenuState::Main;
+            data.save();
+            break;
+        case MenuMessage::EditControls:
+            optionsPanel_->disable();
+            director::getInstance()->setNextScene("SceneFakeToButtonsEdit");
+            data.save();
             break;
         case MenuMessage::SchemeNext: changeScheme(1); break;
         case MenuMessage::SchemePrev: changeScheme(-1); break;

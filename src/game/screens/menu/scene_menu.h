@@ -138,6 +138,11 @@ private:
     void showTracksMenuOfMode(bool atOnce, bool timeAttack);
     /// The score or the first place, the counter and their places, by the mode.
     void showTrackLabels(bool timeAttack);
+    /// The main menu's buttons, the exit question and the rating prompt; false for the others.
+    bool onMainMenuMessage(MenuMessage message);
+    /// Modes, races and cars; false for the others.
+    bool onRaceChoiceMessage(MenuMessage message);
+    void onOptionsMessage(MenuMessage message);
     void playTrack();
     void playCar();
     void moveCar(int step);
