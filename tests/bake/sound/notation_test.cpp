@@ -135,6 +135,8 @@ TEST_F(Notation, MistakesNameTheirLine) {
              Case{"p c4 - -\n", "the p of section A is not a whole number of beats"},
              Case{"chords C . . . C . . .\np c4 - - - - - - - - - - - \n",
                   "the p of section A does not fit its 8 beats"},
+             Case{"chords C . . .\np |\n", "test.tune:5: a part's line needs at least one step"},
+             Case{"p c4 - - -\norder\n", "test.tune:5: the order names no section"},
          })
         EXPECT_THAT([&] { tune(head + source); },
                     ThrowsMessage<bake::SourceError>(HasSubstr(message)))

@@ -23,14 +23,16 @@ using namespace sound;
 constexpr float kTuneQuality = 0.3f;
 /// Effects are short and full of noise, which suffers most at low rates.
 constexpr float kEffectQuality = 0.4f;
+/// A tune's peaks above the knee are rounded off so that none reaches the ceiling.
 constexpr float kKnee = 0.7f;
 constexpr float kCeiling = 0.88f;
 constexpr unsigned kMostThreads = 8;
 
 /// The same for a file wherever the project lies, so that its bytes do not change.
 uint32_t serialOf(const std::string& name) {
-    uint32_t hash = 2166136261u;
-    for (const char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    constexpr uint32_t kHashStart = 2166136261u, kHashFactor = 16777619u;
+    uint32_t hash = kHashStart;
+    for (const char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * kHashFactor;
     return hash;
 }
 
