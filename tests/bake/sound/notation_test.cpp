@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fmt/core.h>
 
@@ -11,6 +10,7 @@
 #include "bake/sound/signal.h"
 #include "bake/sound/sound.h"
 #include "bake/sound/tune.h"
+#include "common/temporary_directory.h"
 
 namespace {
 
@@ -23,8 +23,6 @@ using testing::ThrowsMessage;
 /// Sources written into a directory of their own, played with a pure sine and a click.
 class Notation : public testing::Test {
 protected:
-    void TearDown() override { std::filesystem::remove_all(root_); }
-
     Instruments instruments() {
         bake::writeFile(root_ / "instruments.txt",
                         "instrument sine wave=sine attack=0.01 release=0.01\n"
@@ -46,8 +44,8 @@ protected:
     const std::filesystem::path& root() const { return root_; }
 
 private:
-    std::filesystem::path root_ =
-        std::filesystem::path(testing::TempDir()) / ("vexoria-sound-" + std::to_string(getpid()));
+    tools::TemporaryDirectory directory_;
+    const std::filesystem::path& root_ = directory_.path();
 };
 
 /// The pitch of a steady tone, from the rising zero crossings in its middle.
