@@ -142,6 +142,8 @@ TEST_F(Notation, MistakesNameTheirLine) {
 
     EXPECT_THAT([&] { tune("part p instrument=sine octive=3\nsection A\np c4\n"); },
                 ThrowsMessage<bake::SourceError>(HasSubstr("'octive' means nothing here")));
+    EXPECT_THAT([&] { tune("part d kit=\nsection A\nd c4 - - -\n"); },
+                ThrowsMessage<bake::SourceError>(HasSubstr("test.tune:1: a kit reads")));
     EXPECT_THAT([&] { tune("part p instrument=sine\nsteps 2\nsection A\np c4\n"); },
                 ThrowsMessage<bake::SourceError>(HasSubstr("'steps' comes before the parts")));
     EXPECT_THAT([&] { effect("loop 1\ntone wave=sine from=100 to=200\n"); },

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "bake/art/effects.h"
 #include "bake/art/shapes.h"
@@ -84,7 +83,7 @@ private:
     /// "Ru,rn" turns R into u and r into n.
     std::vector<std::pair<Colour, Colour>> swaps(std::string_view list) const {
         std::vector<std::pair<Colour, Colour>> pairs;
-        for (const auto keys : std::views::split(list, ',')) {
+        for (const std::string_view keys : split(list, ',')) {
             if (keys.size() != 2) line_.fail("a swap is two keys, the old and the new");
             pairs.emplace_back(palette_.colour({&keys[0], 1}, line_),
                                palette_.colour({&keys[1], 1}, line_));

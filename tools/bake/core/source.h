@@ -33,6 +33,9 @@ struct Line {
 /// starts the line or stands between blanks.
 std::vector<Line> readSource(const std::filesystem::path& file);
 
+/// The pieces of `text` between the separators: at least one, and any of them may be empty.
+std::vector<std::string_view> split(std::string_view text, char separator);
+
 /// The files under `directory` with that extension, in name order.
 std::vector<std::filesystem::path> findSources(const std::filesystem::path& directory,
                                                std::string_view extension);

@@ -168,11 +168,8 @@ Token readToken(const Line& line, std::string_view word, const Part& part) {
         token.accent = kAccent, word.remove_suffix(1);
     else if (word.ends_with('?'))
         token.accent = kGhost, word.remove_suffix(1);
-    for (size_t at = 0; at <= word.size();) {
-        const size_t plus = std::min(word.find('+', at), word.size());
-        token.pitches.push_back(readPitch(line, word.substr(at, plus - at), part));
-        at = plus + 1;
-    }
+    for (const std::string_view sound : split(word, '+'))
+        token.pitches.push_back(readPitch(line, sound, part));
     return token;
 }
 
@@ -201,13 +198,10 @@ std::vector<std::string_view> readBars(const Line& line, size_t first, size_t pe
 std::map<char, const Instrument*> readKit(const Line& line, std::string_view kit,
                                           const Instruments& instruments) {
     std::map<char, const Instrument*> drums;
-    for (size_t at = 0; at < kit.size();) {
-        const size_t comma = std::min(kit.find(',', at), kit.size());
-        const std::string_view entry = kit.substr(at, comma - at);
+    for (const std::string_view entry : split(kit, ',')) {
         if (entry.size() < 3 || entry[1] != ':')
             line.fail("a kit reads kit=LETTER:INSTRUMENT,LETTER:INSTRUMENT...");
         drums[entry[0]] = &findInstrument(instruments, entry.substr(2), line);
-        at = comma + 1;
     }
     return drums;
 }
