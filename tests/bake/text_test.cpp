@@ -76,6 +76,8 @@ TEST_F(TextStage, RefusesAFaultyTextAtItsLine) {
          })
         EXPECT_THAT([&] { bake("text 1 width 64 scale 4 lines 2", wording); },
                     ThrowsMessage<bake::SourceError>(HasSubstr(error)));
+    EXPECT_THAT([&] { bake("text 1 width 64 scale 4 lines 2 3", {}); },
+                ThrowsMessage<bake::SourceError>(HasSubstr("all.texts:1: expected 'text ID")));
 }
 
 TEST_F(TextStage, ATextMayFillItsRoomExactly) {
