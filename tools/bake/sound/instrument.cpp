@@ -13,7 +13,6 @@ constexpr double kFall = 6.907755;
 constexpr double kShortestRamp = 0.002;
 /// A vibrato or a tremolo grows to its full depth over this many seconds.
 constexpr double kWobbleFadeIn = 0.15;
-constexpr double kSemitonesInOctave = 12;
 /// The most of a cycle a wave may move in one sample: above it, the pitch would fold back.
 constexpr double kLargestStep = 0.5;
 

@@ -14,7 +14,6 @@ namespace {
 
 /// How long a loop may ring on into its own start: echoes and releases.
 constexpr size_t kTailSeconds = 6;
-constexpr int kOctave = 12;  // semitones
 /// A4, MIDI note 69, sounds at 440 Hz.
 constexpr int kConcertA = 69;
 constexpr double kConcertAHertz = 440;
@@ -79,7 +78,7 @@ struct Tune {
 
 /// c4, the middle C, is MIDI note 60.
 int midiOf(int pitchClass, int octave) {
-    return pitchClass + kOctave * (octave + 1);
+    return pitchClass + kSemitonesInOctave * (octave + 1);
 }
 
 int noteLetter(char letter) {
@@ -98,7 +97,7 @@ std::optional<std::pair<int, size_t>> readPitchClass(std::string_view word) {
         semitone += word[1] == '#' ? 1 : -1;
         used = 2;
     }
-    return std::pair{(semitone + kOctave) % kOctave, used};
+    return std::pair{(semitone + kSemitonesInOctave) % kSemitonesInOctave, used};
 }
 
 Chord readChord(const Line& line, std::string_view word) {
@@ -128,8 +127,8 @@ int degreeInterval(int degree, const Chord& chord) {
         case 5: return chord.intervals[2];
         case 6: return 9;
         case 7: return chord.intervals.size() > 3 ? chord.intervals[3] : 10;
-        case 8: return kOctave;
-        default: return kOctave + degreeInterval(degree - 7, chord);
+        case 8: return kSemitonesInOctave;
+        default: return kSemitonesInOctave + degreeInterval(degree - 7, chord);
     }
 }
 
@@ -144,9 +143,9 @@ Pitch readPitch(const Line& line, std::string_view word, const Part& part) {
         int shift = 0;
         for (const char mark : word.substr(1)) {
             if (mark == '\'')
-                shift += kOctave;
+                shift += kSemitonesInOctave;
             else if (mark == ',')
-                shift -= kOctave;
+                shift -= kSemitonesInOctave;
             else
                 line.fail(fmt::format("'{}' is not a degree: 1 to 9, then ' or ,", word));
         }
@@ -355,7 +354,7 @@ Tune readTune(const std::filesystem::path& file, const Instruments& instruments)
 }
 
 double hertz(int midi) {
-    return kConcertAHertz * std::exp2((midi - kConcertA) / double{kOctave});
+    return kConcertAHertz * std::exp2((midi - kConcertA) / double{kSemitonesInOctave});
 }
 
 /// The number of steps from `at` that the note struck there lasts: itself and the holds after it.
