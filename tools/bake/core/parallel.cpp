@@ -9,7 +9,7 @@
 namespace bake {
 namespace {
 
-/// The machine that builds the game builds other things at the same time.
+/// A build runs other jobs beside the baker, so it takes no more than a few cores.
 constexpr unsigned kMostThreads = 8;
 
 }  // namespace
