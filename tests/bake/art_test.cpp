@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "bake/art/library.h"
 #include "bake/art/sheet.h"
 #include "bake/core/files.h"
+#include "common/temporary_directory.h"
 
 namespace {
 
@@ -27,8 +27,6 @@ protected:
               "part Ell;grid;R.;R.;RG;end;part Box;grid;RGR;GBG;RGR;end;"
               "part FontA;grid;R;R;end;part FontB;grid;GG;.G;end");
     }
-
-    void TearDown() override { std::filesystem::remove_all(root_); }
 
     Library load(const std::string& source) {
         write("test.art", source);
@@ -67,7 +65,8 @@ private:
         bake::writeFile(root_ / file, lines);
     }
 
-    std::filesystem::path root_ = testing::TempDir() + "vexoria-art-" + std::to_string(getpid());
+    tools::TemporaryDirectory directory_;
+    const std::filesystem::path& root_ = directory_.path();
 };
 
 TEST_F(ArtStage, DrawsWhatEachStatementSays) {

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "bake/core/files.h"
 #include "bake/text/font_page.h"
 #include "bake/text/text_table.h"
+#include "common/temporary_directory.h"
 
 namespace {
 
@@ -18,8 +18,6 @@ using testing::ThrowsMessage;
 class TextStage : public testing::Test {
 protected:
     using Wording = std::map<std::string_view, std::string>;
-
-    void TearDown() override { std::filesystem::remove_all(root_); }
 
     /// The translations stand on lines 2 to 10, in the order of kLanguages. An empty one is left
     /// out.
@@ -41,8 +39,8 @@ protected:
     std::string baked(const char* file) const { return bake::readFile(root_ / "package" / file); }
 
 private:
-    std::filesystem::path root_ =
-        std::filesystem::path(testing::TempDir()) / ("vexoria-text-" + std::to_string(getpid()));
+    tools::TemporaryDirectory directory_;
+    const std::filesystem::path& root_ = directory_.path();
 };
 
 TEST_F(TextStage, WritesEscapedTextsAndOnlyTheGlyphsWanted) {
@@ -78,6 +76,8 @@ TEST_F(TextStage, RefusesAFaultyTextAtItsLine) {
          })
         EXPECT_THAT([&] { bake("text 1 width 64 scale 4 lines 2", wording); },
                     ThrowsMessage<bake::SourceError>(HasSubstr(error)));
+    EXPECT_THAT([&] { bake("text 1 width 64 scale 4 lines 2 3", {}); },
+                ThrowsMessage<bake::SourceError>(HasSubstr("all.texts:1: expected 'text ID")));
 }
 
 TEST_F(TextStage, ATextMayFillItsRoomExactly) {

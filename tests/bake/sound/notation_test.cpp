@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fmt/core.h>
 
@@ -11,6 +10,7 @@
 #include "bake/sound/signal.h"
 #include "bake/sound/sound.h"
 #include "bake/sound/tune.h"
+#include "common/temporary_directory.h"
 
 namespace {
 
@@ -23,8 +23,6 @@ using testing::ThrowsMessage;
 /// Sources written into a directory of their own, played with a pure sine and a click.
 class Notation : public testing::Test {
 protected:
-    void TearDown() override { std::filesystem::remove_all(root_); }
-
     Instruments instruments() {
         bake::writeFile(root_ / "instruments.txt",
                         "instrument sine wave=sine attack=0.01 release=0.01\n"
@@ -46,8 +44,8 @@ protected:
     const std::filesystem::path& root() const { return root_; }
 
 private:
-    std::filesystem::path root_ =
-        std::filesystem::path(testing::TempDir()) / ("vexoria-sound-" + std::to_string(getpid()));
+    tools::TemporaryDirectory directory_;
+    const std::filesystem::path& root_ = directory_.path();
 };
 
 /// The pitch of a steady tone, from the rising zero crossings in its middle.
@@ -135,6 +133,8 @@ TEST_F(Notation, MistakesNameTheirLine) {
              Case{"p c4 - -\n", "the p of section A is not a whole number of beats"},
              Case{"chords C . . . C . . .\np c4 - - - - - - - - - - - \n",
                   "the p of section A does not fit its 8 beats"},
+             Case{"chords C . . .\np |\n", "test.tune:5: a part's line needs at least one step"},
+             Case{"p c4 - - -\norder\n", "test.tune:5: the order names no section"},
          })
         EXPECT_THAT([&] { tune(head + source); },
                     ThrowsMessage<bake::SourceError>(HasSubstr(message)))
@@ -142,6 +142,8 @@ TEST_F(Notation, MistakesNameTheirLine) {
 
     EXPECT_THAT([&] { tune("part p instrument=sine octive=3\nsection A\np c4\n"); },
                 ThrowsMessage<bake::SourceError>(HasSubstr("'octive' means nothing here")));
+    EXPECT_THAT([&] { tune("part d kit=\nsection A\nd c4 - - -\n"); },
+                ThrowsMessage<bake::SourceError>(HasSubstr("test.tune:1: a kit reads")));
     EXPECT_THAT([&] { tune("part p instrument=sine\nsteps 2\nsection A\np c4\n"); },
                 ThrowsMessage<bake::SourceError>(HasSubstr("'steps' comes before the parts")));
     EXPECT_THAT([&] { effect("loop 1\ntone wave=sine from=100 to=200\n"); },

@@ -1,6 +1,4 @@
-#include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <map>
@@ -8,6 +6,7 @@
 #include "bake/core/files.h"
 #include "bake/sound/signal.h"
 #include "bake/sound/sound.h"
+#include "common/temporary_directory.h"
 #include "soundkit/channel.h"
 #include "soundkit/clip.h"
 #include "soundkit/decoder.h"
@@ -77,10 +76,6 @@ constexpr Entry kSoundTable[] = {
     {"Sfx/Game/Success.ogg", Kind::Effect, false},
 };
 
-fs::path temporary(const char* name) {
-    return fs::path(testing::TempDir()) / fmt::format("vexoria-{}-{}", name, getpid());
-}
-
 void bakeInto(const fs::path& package) {
     bake::bakeSound({.content = VEXORIA_CONTENT_DIR, .package = package});
 }
@@ -100,11 +95,9 @@ protected:
             decoded()[entry.file] = std::move(samples);
         }
     }
-    static void TearDownTestSuite() { fs::remove_all(package()); }
-
     static const fs::path& package() {
-        static const fs::path path = temporary("sound-package");
-        return path;
+        static const tools::TemporaryDirectory directory;
+        return directory.path();
     }
     static std::map<std::string, std::vector<float>>& decoded() {
         static std::map<std::string, std::vector<float>> samples;
@@ -163,7 +156,8 @@ TEST_F(SoundPackage, LoopsJoinOnTheBeatWithoutAClick) {
 }
 
 TEST_F(SoundPackage, BakingAgainGivesTheSameBytes) {
-    const fs::path again = temporary("sound-again");
+    const tools::TemporaryDirectory directory;
+    const fs::path& again = directory.path();
     bakeInto(again);
     uintmax_t total = 0;
     for (const Entry& entry : kSoundTable) {
@@ -171,7 +165,6 @@ TEST_F(SoundPackage, BakingAgainGivesTheSameBytes) {
         EXPECT_EQ(bytes, bake::readFile(package() / "Resources" / entry.file)) << entry.file;
         total += bytes.size();
     }
-    fs::remove_all(again);
     EXPECT_LE(total, 6'000'000u);
 }
 

@@ -17,7 +17,9 @@ constexpr Colour kPage{40, 42, 54, 255};
 constexpr Colour kBackdrop{108, 122, 128, 255};
 constexpr Colour kLabelInk{235, 235, 240, 255};
 
-/// Letters of 3 x 5 texels: each octal digit is a row, from the top.
+/// Letters of 3 x 5 texels: each octal digit is a row, from the top. A column of space follows
+/// each.
+constexpr int kLetterWidth = 3, kLetterHeight = 5, kLetterAdvance = kLetterWidth + 1;
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_./-";
 constexpr int kLetterRows[] = {025755, 065656, 034443, 065556, 074647, 074644, 034553, 055755,
                                072227, 011152, 055655, 044447, 057755, 065555, 025552, 065644,
@@ -26,10 +28,12 @@ constexpr int kLetterRows[] = {025755, 065656, 034443, 065556, 074647, 074644, 0
                                034757, 071222, 075757, 075716, 000007, 000002, 011244, 000700};
 
 Image label(const std::string& text) {
-    return generate(int(text.size()) * 4, 5, [&](int x, int y) {
-        const size_t letter = kLetters.find(char(std::toupper(uint8_t(text[x / 4]))));
-        if (letter == kLetters.npos || x % 4 == 3) return Colour{};
-        return kLetterRows[letter] >> (3 * (4 - y) + 2 - x % 4) & 1 ? kLabelInk : Colour{};
+    return generate(int(text.size()) * kLetterAdvance, kLetterHeight, [&](int x, int y) {
+        const size_t letter = kLetters.find(char(std::toupper(uint8_t(text[x / kLetterAdvance]))));
+        const int column = x % kLetterAdvance;
+        if (letter == kLetters.npos || column == kLetterWidth) return Colour{};
+        const int bit = kLetterWidth * (kLetterHeight - 1 - y) + kLetterWidth - 1 - column;
+        return kLetterRows[letter] >> bit & 1 ? kLabelInk : Colour{};
     });
 }
 

@@ -24,7 +24,8 @@ Picture declare(const Statement& head, const std::string& sheet) {
 }
 
 Image enlargedAsDeclared(const Image& image, Statement head) {
-    const int scale = head.take("scale", 1, 1, 16);
+    constexpr int kMostScale = 16;
+    const int scale = head.take("scale", 1, 1, kMostScale);
     head.refuseUnusedOptions();
     return image.enlarged(scale);
 }

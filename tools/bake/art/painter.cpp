@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "bake/art/effects.h"
 #include "bake/art/shapes.h"
@@ -18,6 +17,10 @@ struct Layer {
 };
 
 enum class Mode { Over, Behind, Inside, Erase };
+/// Which point of a drawing its X Y gives.
+enum class Anchor { TopLeft, Top, TopRight, Centre, Bottom };
+
+constexpr int kMostScale = 64;
 
 /// Carries out one statement on a canvas.
 class Painter {
@@ -80,7 +83,7 @@ private:
     /// "Ru,rn" turns R into u and r into n.
     std::vector<std::pair<Colour, Colour>> swaps(std::string_view list) const {
         std::vector<std::pair<Colour, Colour>> pairs;
-        for (const auto keys : std::views::split(list, ',')) {
+        for (const std::string_view keys : split(list, ',')) {
             if (keys.size() != 2) line_.fail("a swap is two keys, the old and the new");
             pairs.emplace_back(palette_.colour({&keys[0], 1}, line_),
                                palette_.colour({&keys[1], 1}, line_));
@@ -198,20 +201,26 @@ private:
     // The options that every drawing takes.
 
     Image reshaped(Image image) {
+        // The index of the choice is a mask of the axes.
         const int axes = choiceOption("flip", {"none", "x", "y", "xy"});
         image = flipped(image, axes & 1, axes & 2);
         for (int turns = line_.take("turn", 0, 0, 3); turns > 0; --turns)
             image = turnedClockwise(image);
         if (choiceOption("hollow", {"no", "yes"})) image = hollowed(image);
-        return image.enlarged(line_.take("scale", 1, 1, 64));
+        return image.enlarged(line_.take("scale", 1, 1, kMostScale));
     }
 
     Layer finished(Layer layer) {
         auto& [image, at] = layer;
         image = reshaped(image);
-        const int anchor = choiceOption("anchor", {"left", "top", "right", "centre", "bottom"});
-        at.x -= anchor == 0 ? 0 : anchor == 2 ? image.width() : image.width() / 2;
-        at.y -= anchor == 3 ? image.height() / 2 : anchor == 4 ? image.height() : 0;
+        const auto anchor =
+            Anchor(choiceOption("anchor", {"left", "top", "right", "centre", "bottom"}));
+        at.x -= anchor == Anchor::TopLeft    ? 0
+                : anchor == Anchor::TopRight ? image.width()
+                                             : image.width() / 2;
+        at.y -= anchor == Anchor::Centre   ? image.height() / 2
+                : anchor == Anchor::Bottom ? image.height()
+                                           : 0;
         if (const auto list = line_.take("swap")) image = recoloured(image, swaps(*list));
         if (const auto tint = colourOption("colour")) image = silhouette(image, *tint);
         if (const auto pair = line_.take("bevel")) {

@@ -75,6 +75,16 @@ std::vector<Line> readSource(const std::filesystem::path& file) {
     return lines;
 }
 
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (size_t at = 0; at <= text.size();) {
+        const size_t end = std::min(text.find(separator, at), text.size());
+        pieces.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return pieces;
+}
+
 std::vector<std::filesystem::path> findSources(const std::filesystem::path& directory,
                                                std::string_view extension) {
     std::vector<std::filesystem::path> files;

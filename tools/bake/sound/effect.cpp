@@ -10,6 +10,11 @@ namespace bake::sound {
 namespace {
 
 constexpr double kDefaultPeak = 0.7;
+/// How long a tone is held before its release, unless it says.
+constexpr double kDefaultHold = 0.1;
+/// A loop is played this many times over and cut from the middle time, when every filter and echo
+/// has settled and its end leads into its start.
+constexpr int kLoopPlays = 3;
 
 struct Tone {
     Instrument instrument;
@@ -26,12 +31,8 @@ double fitCycles(double hertz, double period) {
 Tone readTone(const Line& line, const Instruments& instruments) {
     Settings settings(line, 1);
     Instrument base;
-    if (settings.has("instrument")) {
-        const std::string name = settings.text("instrument", "");
-        const auto found = instruments.find(name);
-        if (found == instruments.end()) line.fail(fmt::format("there is no instrument '{}'", name));
-        base = found->second;
-    }
+    if (settings.has("instrument"))
+        base = findInstrument(instruments, settings.text("instrument", ""), line);
     Tone tone{.instrument = readInstrument(settings, base)};
     const double from = settings.number("from", tone.instrument.pitch.value_or(0));
     if (from <= 0) line.fail("a tone needs from=HZ, its pitch");
@@ -40,7 +41,7 @@ Tone readTone(const Line& line, const Instruments& instruments) {
     if (tone.note.glideTo && *tone.note.glideTo <= 0) line.fail("to=HZ is above 0");
     tone.instrument.pitch.reset();
     tone.note.start = settings.number("at", 0);
-    tone.note.hold = settings.number("for", 0.1);
+    tone.note.hold = settings.number("for", kDefaultHold);
     tone.note.seed = static_cast<uint64_t>(line.number);
     const std::vector<double> repeat = settings.numbers("repeat", {1, 0});
     tone.repeats = static_cast<int>(repeat[0]);
@@ -63,58 +64,62 @@ void makeSteady(Tone& tone, double period, const Line& line) {
     tone.instrument.tremolo.rate = fitCycles(tone.instrument.tremolo.rate, period);
     tone.instrument.vibrato.delay = tone.instrument.tremolo.delay = 0;
     tone.note.start = 0;
-    tone.note.hold = 3 * period;
+    tone.note.hold = kLoopPlays * period;
     tone.note.period = period;
 }
 
-}  // namespace
-
-Recording playEffect(const std::filesystem::path& file, const Instruments& instruments) {
+/// What an effect source says.
+struct Effect {
     std::vector<std::pair<Tone, Line>> tones;
-    Recording recording{.peak = kDefaultPeak};
-    double period = 0;
-    double cut = 0;
+    double period = 0;  // of a loop; 0 for an effect heard once
+    double cut = 0;     // the most seconds it lasts; 0 for no limit
+    double peak = kDefaultPeak;
+};
+
+Effect readEffect(const std::filesystem::path& file, const Instruments& instruments) {
+    Effect effect;
     for (const Line& line : readSource(file)) {
         const std::string& what = line.words[0];
         if (what == "tone") {
-            tones.emplace_back(readTone(line, instruments), line);
+            effect.tones.emplace_back(readTone(line, instruments), line);
         } else if (what == "loop") {
-            period = line.decimal(1);
-            if (period <= 0) line.fail("a loop lasts more than 0 seconds");
+            effect.period = line.decimal(1);
+            if (effect.period <= 0) line.fail("a loop lasts more than 0 seconds");
         } else if (what == "length") {
-            cut = line.decimal(1);
+            effect.cut = line.decimal(1);
         } else if (what == "peak") {
-            recording.peak = line.decimal(1);
-            if (recording.peak <= 0 || recording.peak >= 1)
-                line.fail("the peak is between 0 and 1");
+            effect.peak = line.decimal(1);
+            if (effect.peak <= 0 || effect.peak >= 1) line.fail("the peak is between 0 and 1");
         } else {
             line.fail(fmt::format("'{}' is not a statement of an effect", what));
         }
     }
-    if (tones.empty()) throw SourceError(file, 1, "an effect needs a tone");
+    if (effect.tones.empty()) throw SourceError(file, 1, "an effect needs a tone");
+    return effect;
+}
 
-    if (period > 0) {
-        // Played over three periods and cut from the middle one, every filter and echo has
-        // settled and the end leads into the start.
-        const auto length = static_cast<size_t>(std::lround(period * kRate));
-        std::vector<float> three(3 * length);
-        for (auto& [tone, line] : tones) {
-            makeSteady(tone, period, line);
-            play(tone.instrument, tone.note, three);
-        }
-        recording.samples.assign(three.begin() + static_cast<ptrdiff_t>(length),
-                                 three.begin() + static_cast<ptrdiff_t>(2 * length));
-        recording.loops = true;
-        return recording;
+Recording recordLoop(Effect& effect) {
+    const auto length = static_cast<size_t>(std::lround(effect.period * kRate));
+    std::vector<float> played(kLoopPlays * length);
+    for (auto& [tone, line] : effect.tones) {
+        makeSteady(tone, effect.period, line);
+        play(tone.instrument, tone.note, played);
     }
+    const auto middle = played.begin() + static_cast<ptrdiff_t>(kLoopPlays / 2 * length);
+    return {.samples = std::vector<float>(middle, middle + static_cast<ptrdiff_t>(length)),
+            .loops = true,
+            .peak = effect.peak};
+}
 
+Recording recordOnce(const Effect& effect) {
     double end = 0;
-    for (const auto& [tone, line] : tones)
+    for (const auto& [tone, line] : effect.tones)
         end = std::max(end, tone.note.start + (tone.repeats - 1) * tone.every +
                                 noteLength(tone.instrument, tone.note));
-    if (cut > 0) end = std::min(end, cut);
-    recording.samples.assign(static_cast<size_t>(std::ceil(end * kRate)), 0.f);
-    for (auto& [tone, line] : tones) {
+    if (effect.cut > 0) end = std::min(end, effect.cut);
+    Recording recording{.samples = std::vector<float>(static_cast<size_t>(std::ceil(end * kRate))),
+                        .peak = effect.peak};
+    for (const auto& [tone, line] : effect.tones) {
         for (int repeat = 0; repeat < tone.repeats; ++repeat) {
             Note note = tone.note;
             note.start += repeat * tone.every;
@@ -124,6 +129,13 @@ Recording playEffect(const std::filesystem::path& file, const Instruments& instr
     }
     trimEnd(recording.samples, 0, kRate);
     return recording;
+}
+
+}  // namespace
+
+Recording playEffect(const std::filesystem::path& file, const Instruments& instruments) {
+    Effect effect = readEffect(file, instruments);
+    return effect.period > 0 ? recordLoop(effect) : recordOnce(effect);
 }
 
 }  // namespace bake::sound

@@ -11,6 +11,10 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 /// exp(-kFall) is -60 dB.
 constexpr double kFall = 6.907755;
 constexpr double kShortestRamp = 0.002;
+/// A vibrato or a tremolo grows to its full depth over this many seconds.
+constexpr double kWobbleFadeIn = 0.15;
+/// The most of a cycle a wave may move in one sample: above it, the pitch would fold back.
+constexpr double kLargestStep = 0.5;
 
 Wave readWave(const Settings& settings, const std::string& name) {
     const std::pair<const char*, Wave> waves[] = {{"pulse", Wave::Pulse},
@@ -52,7 +56,7 @@ double hashNoise(uint64_t seed, uint64_t index) {
 
 double wobble(const Wobble& wobble, double time) {
     if (wobble.rate <= 0 || time < wobble.delay) return 0;
-    const double fadeIn = std::min(1.0, (time - wobble.delay) / 0.15);
+    const double fadeIn = std::min(1.0, (time - wobble.delay) / kWobbleFadeIn);
     return fadeIn * std::sin(kTwoPi * wobble.rate * time);
 }
 
@@ -80,6 +84,58 @@ private:
     double gain_;
     double state_ = 0;
 };
+
+/// The pitch in Hz at `time` into a note: the tone of the moment, gliding, sliding and wobbling.
+/// `glide` is the octaves from the note's first pitch to the one it glides to.
+double pitchAt(const Instrument& instrument, const Note& note, double glide, double time) {
+    const size_t tone = instrument.arpeggio > 0
+                            ? static_cast<size_t>(time / instrument.arpeggio) % note.pitches.size()
+                            : 0;
+    double pitch = instrument.pitch.value_or(note.pitches[tone]);
+    double octaves = 0;
+    if (note.glideTo && note.hold > 0) octaves += glide * std::min(1.0, time / note.hold);
+    if (instrument.slideTime > 0)
+        octaves +=
+            instrument.slide / kSemitonesInOctave * std::max(0.0, 1 - time / instrument.slideTime);
+    octaves += instrument.vibrato.depth / kSemitonesInOctave * wobble(instrument.vibrato, time);
+    pitch *= std::exp2(octaves);
+    return pitch;
+}
+
+/// One sample of the wave, `phase` into its cycle (0 to 1), which moves `step` a sample. For noise
+/// the phase counts its steps instead, so that its pitch is the rate it changes at; with
+/// `noiseCycles` its steps come round again after that many.
+double waveAt(const Instrument& instrument, double phase, double step, uint64_t seed,
+              double noiseCycles) {
+    switch (instrument.wave) {
+        case Wave::Pulse: {
+            const double duty = instrument.duty;
+            return (phase < duty ? 1 : -1) + polyBlep(phase, step) -
+                   polyBlep(std::fmod(phase + 1 - duty, 1.0), step) - (2 * duty - 1);
+        }
+        case Wave::Triangle: return 4 * std::abs(phase - 0.5) - 1;
+        case Wave::Saw: return 2 * phase - 1 - polyBlep(phase, step);
+        case Wave::Sine: return std::sin(kTwoPi * phase);
+        case Wave::Noise: {
+            auto index = static_cast<uint64_t>(phase);
+            if (noiseCycles > 0) index %= static_cast<uint64_t>(noiseCycles);
+            return hashNoise(seed, index);
+        }
+    }
+    return 0;
+}
+
+/// A chord played at once: each tone a little softer, so that the chord is not louder than a note.
+void playChord(const Instrument& instrument, const Note& note, std::span<float> out) {
+    const double share = 1 / std::sqrt(static_cast<double>(note.pitches.size()));
+    for (size_t index = 0; index < note.pitches.size(); ++index) {
+        Note tone = note;
+        tone.pitches = {note.pitches[index]};
+        tone.volume *= share;
+        tone.seed += index;
+        play(instrument, tone, out);
+    }
+}
 
 }  // namespace
 
@@ -123,18 +179,8 @@ double noteLength(const Instrument& instrument, const Note& note) {
 }
 
 void play(const Instrument& instrument, const Note& note, std::span<float> out) {
-    if (note.pitches.size() > 1 && instrument.arpeggio <= 0) {
-        // A chord at once: each tone a little softer, so that the chord is not louder than a note.
-        const double share = 1 / std::sqrt(static_cast<double>(note.pitches.size()));
-        for (size_t index = 0; index < note.pitches.size(); ++index) {
-            Note tone = note;
-            tone.pitches = {note.pitches[index]};
-            tone.volume *= share;
-            tone.seed += index;
-            play(instrument, tone, out);
-        }
-        return;
-    }
+    if (note.pitches.size() > 1 && instrument.arpeggio <= 0)
+        return playChord(instrument, note, out);
     if (note.pitches.empty()) return;
 
     const auto first = static_cast<int64_t>(std::lround(note.start * kRate));
@@ -148,37 +194,9 @@ void play(const Instrument& instrument, const Note& note, std::span<float> out) 
 
     for (int64_t n = 0; n < count; ++n) {
         const double time = static_cast<double>(n) / kRate;
-        double pitch = instrument.pitch.value_or(
-            note.pitches[instrument.arpeggio > 0
-                             ? static_cast<size_t>(time / instrument.arpeggio) % note.pitches.size()
-                             : 0]);
-        double octaves = 0;
-        if (note.glideTo && note.hold > 0) octaves += glide * std::min(1.0, time / note.hold);
-        if (instrument.slideTime > 0)
-            octaves += instrument.slide / 12 * std::max(0.0, 1 - time / instrument.slideTime);
-        octaves += instrument.vibrato.depth / 12 * wobble(instrument.vibrato, time);
-        pitch *= std::exp2(octaves);
-        const double step = std::min(pitch / kRate, 0.5);
-
-        double value = 0;
-        switch (instrument.wave) {
-            case Wave::Pulse: {
-                const double duty = instrument.duty;
-                value = (phase < duty ? 1 : -1) + polyBlep(phase, step) -
-                        polyBlep(std::fmod(phase + 1 - duty, 1.0), step) - (2 * duty - 1);
-                break;
-            }
-            case Wave::Triangle: value = 4 * std::abs(phase - 0.5) - 1; break;
-            case Wave::Saw: value = 2 * phase - 1 - polyBlep(phase, step); break;
-            case Wave::Sine: value = std::sin(kTwoPi * phase); break;
-            case Wave::Noise: {
-                // The phase counts the noise's steps, so that its pitch is the rate it changes at.
-                auto index = static_cast<uint64_t>(phase);
-                if (noiseCycles > 0) index %= static_cast<uint64_t>(noiseCycles);
-                value = hashNoise(note.seed, index);
-                break;
-            }
-        }
+        const double pitch = pitchAt(instrument, note, glide, time);
+        const double step = std::min(pitch / kRate, kLargestStep);
+        double value = waveAt(instrument, phase, step, note.seed, noiseCycles);
         phase += instrument.wave == Wave::Noise ? pitch / kRate : step;
         if (instrument.wave != Wave::Noise) phase -= std::floor(phase);
 

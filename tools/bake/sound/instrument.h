@@ -11,6 +11,7 @@ namespace bake::sound {
 
 /// Every sound is made at this rate, mono.
 constexpr int kRate = 22050;
+constexpr int kSemitonesInOctave = 12;
 
 enum class Wave { Pulse, Triangle, Saw, Sine, Noise };
 

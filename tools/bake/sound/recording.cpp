@@ -19,4 +19,11 @@ Instruments readInstruments(const std::filesystem::path& file) {
     return instruments;
 }
 
+const Instrument& findInstrument(const Instruments& instruments, std::string_view name,
+                                 const Line& user) {
+    const auto found = instruments.find(name);
+    if (found == instruments.end()) user.fail(fmt::format("there is no instrument '{}'", name));
+    return found->second;
+}
+
 }  // namespace bake::sound

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bake/sound/instrument.h"
@@ -12,6 +13,10 @@ using Instruments = std::map<std::string, Instrument, std::less<>>;
 
 /// Reads the `instrument NAME key=value...` lines of a source.
 Instruments readInstruments(const std::filesystem::path& file);
+
+/// The instrument of that name. An unknown one is a mistake of `user`.
+const Instrument& findInstrument(const Instruments& instruments, std::string_view name,
+                                 const Line& user);
 
 /// What a tune or an effect sounds like, at kRate.
 struct Recording {

@@ -42,11 +42,8 @@ std::vector<double> Settings::numbers(std::string_view key, std::vector<double> 
     const std::string* value = take(key);
     if (!value) return otherwise;
     std::vector<double> result;
-    for (size_t at = 0; at <= value->size();) {
-        const size_t colon = std::min(value->find(':', at), value->size());
-        result.push_back(toNumber(line_, std::string_view(*value).substr(at, colon - at)));
-        at = colon + 1;
-    }
+    for (const std::string_view number : split(*value, ':'))
+        result.push_back(toNumber(line_, number));
     if (result.size() > otherwise.size())
         line_.fail(fmt::format("'{}' takes at most {} numbers", key, otherwise.size()));
     for (size_t index = result.size(); index < otherwise.size(); ++index)

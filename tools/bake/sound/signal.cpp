@@ -4,6 +4,18 @@
 #include <cmath>
 
 namespace bake::sound {
+namespace {
+
+/// Loudness is measured over blocks of 400 ms, and leaves out those more than 30 dB below the
+/// loudest.
+constexpr int kBlockMilliseconds = 400;
+constexpr double kGate = 1e-3;
+/// The loudness of silence.
+constexpr double kSilentDb = -200;
+/// The end of a sound fades out over 10 ms.
+constexpr int kFadesPerSecond = 100;
+
+}  // namespace
 
 float peak(std::span<const float> samples) {
     float most = 0;
@@ -12,7 +24,7 @@ float peak(std::span<const float> samples) {
 }
 
 double loudness(std::span<const float> samples, int rate) {
-    const size_t block = static_cast<size_t>(rate) * 2 / 5;
+    const size_t block = static_cast<size_t>(rate) * kBlockMilliseconds / 1000;
     std::vector<double> powers;
     for (size_t at = 0; at < samples.size(); at += block) {
         const auto part = samples.subspan(at, std::min(block, samples.size() - at));
@@ -20,13 +32,13 @@ double loudness(std::span<const float> samples, int rate) {
         for (const float sample : part) sum += static_cast<double>(sample) * sample;
         powers.push_back(sum / static_cast<double>(part.size()));
     }
-    if (powers.empty()) return -200;
-    const double gate = *std::ranges::max_element(powers) * 1e-3;
+    if (powers.empty()) return kSilentDb;
+    const double gate = *std::ranges::max_element(powers) * kGate;
     double sum = 0;
     size_t counted = 0;
     for (const double power : powers)
         if (power >= gate) sum += power, ++counted;
-    return sum > 0 ? 10 * std::log10(sum / static_cast<double>(counted)) : -200;
+    return sum > 0 ? 10 * std::log10(sum / static_cast<double>(counted)) : kSilentDb;
 }
 
 void wrapAround(std::vector<float>& samples, size_t length) {
@@ -39,7 +51,7 @@ void trimEnd(std::vector<float>& samples, size_t length, int rate) {
     size_t end = samples.size();
     while (end > length && std::abs(samples[end - 1]) < kSilence) --end;
     samples.resize(end);
-    const size_t fade = std::min(end, static_cast<size_t>(rate / 100));
+    const size_t fade = std::min(end, static_cast<size_t>(rate / kFadesPerSecond));
     for (size_t n = 0; n < fade; ++n)
         samples[end - 1 - n] *= static_cast<float>(n) / static_cast<float>(fade);
 }

@@ -2,12 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 #include "bake/core/files.h"
+#include "bake/core/parallel.h"
 #include "bake/sound/effect.h"
 #include "bake/sound/signal.h"
 #include "bake/sound/spectrogram.h"
@@ -23,14 +21,15 @@ using namespace sound;
 constexpr float kTuneQuality = 0.3f;
 /// Effects are short and full of noise, which suffers most at low rates.
 constexpr float kEffectQuality = 0.4f;
+/// A tune's peaks above the knee are rounded off so that none reaches the ceiling.
 constexpr float kKnee = 0.7f;
 constexpr float kCeiling = 0.88f;
-constexpr unsigned kMostThreads = 8;
 
 /// The same for a file wherever the project lies, so that its bytes do not change.
 uint32_t serialOf(const std::string& name) {
-    uint32_t hash = 2166136261u;
-    for (const char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    constexpr uint32_t kHashStart = 2166136261u, kHashFactor = 16777619u;
+    uint32_t hash = kHashStart;
+    for (const char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * kHashFactor;
     return hash;
 }
 
@@ -106,26 +105,9 @@ void bakeSound(const Job& job) {
     std::vector<std::filesystem::path> sources = findSources(directory, ".tune");
     for (const auto& effect : findSources(directory, ".sfx")) sources.push_back(effect);
 
-    // The longest pieces take most of the time, so each thread takes the next source as it goes.
     std::vector<Baked> baked(sources.size());
-    std::vector<std::exception_ptr> errors(sources.size());
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t index; (index = next++) < sources.size();) {
-            try {
-                baked[index] = bakeOne(job, sources[index], instruments);
-            } catch (...) {
-                errors[index] = std::current_exception();
-            }
-        }
-    };
-    {
-        std::vector<std::jthread> threads;
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
-        for (unsigned thread = 0; thread < count; ++thread) threads.emplace_back(work);
-    }
-    for (const std::exception_ptr& error : errors)
-        if (error) std::rethrow_exception(error);
+    inParallel(sources.size(),
+               [&](size_t index) { baked[index] = bakeOne(job, sources[index], instruments); });
     if (job.review) writeReview(*job.review / "sound" / "sounds.txt", baked);
 }
 

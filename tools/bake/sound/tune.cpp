@@ -14,6 +14,13 @@ namespace {
 
 /// How long a loop may ring on into its own start: echoes and releases.
 constexpr size_t kTailSeconds = 6;
+/// A4, MIDI note 69, sounds at 440 Hz.
+constexpr int kConcertA = 69;
+constexpr double kConcertAHertz = 440;
+/// What a drum that names no pitch of its own sounds at.
+constexpr double kDrumHertz = 200;
+/// How much louder an accented step is, and how much softer a ghost.
+constexpr double kAccent = 1.4, kGhost = 0.5;
 
 struct Chord {
     int root = 0;  // semitones above C
@@ -69,6 +76,11 @@ struct Tune {
     std::vector<std::pair<const Section*, int>> order;  // with its transposition
 };
 
+/// c4, the middle C, is MIDI note 60.
+int midiOf(int pitchClass, int octave) {
+    return pitchClass + kSemitonesInOctave * (octave + 1);
+}
+
 int noteLetter(char letter) {
     constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // a to g
     return kSemitones[letter - 'a'];
@@ -77,7 +89,7 @@ int noteLetter(char letter) {
 /// "c#" or "Bb" at the start of `word`: the semitone above C and the characters read.
 std::optional<std::pair<int, size_t>> readPitchClass(std::string_view word) {
     if (word.empty()) return std::nullopt;
-    const char letter = static_cast<char>(std::tolower(word[0]));
+    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
     if (letter < 'a' || letter > 'g') return std::nullopt;
     int semitone = noteLetter(letter);
     size_t used = 1;
@@ -85,7 +97,7 @@ std::optional<std::pair<int, size_t>> readPitchClass(std::string_view word) {
         semitone += word[1] == '#' ? 1 : -1;
         used = 2;
     }
-    return std::pair{(semitone + 12) % 12, used};
+    return std::pair{(semitone + kSemitonesInOctave) % kSemitonesInOctave, used};
 }
 
 Chord readChord(const Line& line, std::string_view word) {
@@ -115,8 +127,8 @@ int degreeInterval(int degree, const Chord& chord) {
         case 5: return chord.intervals[2];
         case 6: return 9;
         case 7: return chord.intervals.size() > 3 ? chord.intervals[3] : 10;
-        case 8: return 12;
-        default: return 12 + degreeInterval(degree - 7, chord);
+        case 8: return kSemitonesInOctave;
+        default: return kSemitonesInOctave + degreeInterval(degree - 7, chord);
     }
 }
 
@@ -131,9 +143,9 @@ Pitch readPitch(const Line& line, std::string_view word, const Part& part) {
         int shift = 0;
         for (const char mark : word.substr(1)) {
             if (mark == '\'')
-                shift += 12;
+                shift += kSemitonesInOctave;
             else if (mark == ',')
-                shift -= 12;
+                shift -= kSemitonesInOctave;
             else
                 line.fail(fmt::format("'{}' is not a degree: 1 to 9, then ' or ,", word));
         }
@@ -144,8 +156,7 @@ Pitch readPitch(const Line& line, std::string_view word, const Part& part) {
         pitchClass ? word.substr(pitchClass->second) : std::string_view{};
     if (!pitchClass || octave.size() != 1 || octave[0] < '0' || octave[0] > '8')
         line.fail(fmt::format("'{}' is not a note such as c4, f#5 or bb3", word));
-    // Note 60 is middle C, c4.
-    return {.kind = Pitch::Kind::Note, .value = pitchClass->first + 12 * (octave[0] - '0' + 1)};
+    return {.kind = Pitch::Kind::Note, .value = midiOf(pitchClass->first, octave[0] - '0')};
 }
 
 Token readToken(const Line& line, std::string_view word, const Part& part) {
@@ -153,14 +164,11 @@ Token readToken(const Line& line, std::string_view word, const Part& part) {
     if (word == "-") return {.kind = Token::Kind::Hold};
     Token token{.kind = Token::Kind::Strike};
     if (word.ends_with('!'))
-        token.accent = 1.4, word.remove_suffix(1);
+        token.accent = kAccent, word.remove_suffix(1);
     else if (word.ends_with('?'))
-        token.accent = 0.5, word.remove_suffix(1);
-    for (size_t at = 0; at <= word.size();) {
-        const size_t plus = std::min(word.find('+', at), word.size());
-        token.pitches.push_back(readPitch(line, word.substr(at, plus - at), part));
-        at = plus + 1;
-    }
+        token.accent = kGhost, word.remove_suffix(1);
+    for (const std::string_view sound : split(word, '+'))
+        token.pitches.push_back(readPitch(line, sound, part));
     return token;
 }
 
@@ -185,28 +193,25 @@ std::vector<std::string_view> readBars(const Line& line, size_t first, size_t pe
     return words;
 }
 
+/// "k:kick,s:snare": the drum that each letter stands for.
+std::map<char, const Instrument*> readKit(const Line& line, std::string_view kit,
+                                          const Instruments& instruments) {
+    std::map<char, const Instrument*> drums;
+    for (const std::string_view entry : split(kit, ',')) {
+        if (entry.size() < 3 || entry[1] != ':')
+            line.fail("a kit reads kit=LETTER:INSTRUMENT,LETTER:INSTRUMENT...");
+        drums[entry[0]] = &findInstrument(instruments, entry.substr(2), line);
+    }
+    return drums;
+}
+
 Part readPart(const Line& line, const Tune& tune, const Instruments& instruments) {
     Part part{.name = line.word(1), .steps = tune.steps};
     Settings settings(line, 2);
-    const auto instrument = [&](std::string_view name) {
-        const auto found = instruments.find(name);
-        if (found == instruments.end()) line.fail(fmt::format("there is no instrument '{}'", name));
-        return &found->second;
-    };
-    if (settings.has("kit")) {
-        // kit=k:kick,s:snare
-        const std::string kit = settings.text("kit", "");
-        for (size_t at = 0; at < kit.size();) {
-            const size_t comma = std::min(kit.find(',', at), kit.size());
-            const std::string_view entry = std::string_view(kit).substr(at, comma - at);
-            if (entry.size() < 3 || entry[1] != ':')
-                line.fail("a kit reads kit=LETTER:INSTRUMENT,LETTER:INSTRUMENT...");
-            part.kit[entry[0]] = instrument(entry.substr(2));
-            at = comma + 1;
-        }
-    } else {
-        part.instrument = instrument(settings.text("instrument", ""));
-    }
+    if (settings.has("kit"))
+        part.kit = readKit(line, settings.text("kit", ""), instruments);
+    else
+        part.instrument = &findInstrument(instruments, settings.text("instrument", ""), line);
     part.octave = static_cast<int>(settings.number("octave", part.octave));
     part.steps = static_cast<int>(settings.number("steps", part.steps));
     part.volume = settings.number("volume", part.volume);
@@ -271,68 +276,104 @@ Section readHeading(const Line& line, const Tune& tune) {
     return section;
 }
 
+/// A section's line for one part: its steps, which replace what a model section gave it.
+void readPartLine(const Line& line, const Tune& tune, Section& section) {
+    const std::string& name = line.words[0];
+    const auto part = std::ranges::find(tune.parts, name, &Part::name);
+    if (part == tune.parts.end()) line.fail(fmt::format("there is no part '{}'", name));
+    const std::vector<std::string_view> words =
+        readBars(line, 1, static_cast<size_t>(tune.beatsInBar * part->steps));
+    if (words.empty()) line.fail("a part's line needs at least one step");
+    std::vector<Token>& tokens = section.lines[name];
+    if (section.written.insert(name).second) tokens.clear();
+    for (const std::string_view word : words) tokens.push_back(readToken(line, word, *part));
+}
+
+/// Carries out one line of a tune source. The `order` line is kept until all sections are read.
+void readStatement(const Line& line, Tune& tune, const Instruments& instruments,
+                   std::optional<Line>& orderLine) {
+    const std::string& what = line.words[0];
+    Section* section = tune.sections.empty() ? nullptr : &tune.sections.back();
+    if (what == "tempo") {
+        tune.tempo = line.decimal(1);
+    } else if (what == "beats" || what == "steps") {
+        // The parts and bars read after this depend on it.
+        if (!tune.parts.empty()) line.fail(fmt::format("'{}' comes before the parts", what));
+        (what == "beats" ? tune.beatsInBar : tune.steps) = line.integer(1);
+    } else if (what == "loop" || what == "once") {
+        tune.loops = what == "loop";
+    } else if (what == "part") {
+        if (section) line.fail("parts come before the sections");
+        tune.parts.push_back(readPart(line, tune, instruments));
+    } else if (what == "section") {
+        tune.sections.push_back(readHeading(line, tune));
+    } else if (what == "order") {
+        orderLine = line;
+    } else if (!section) {
+        line.fail(fmt::format("'{}' is not a statement of a tune", what));
+    } else if (what == "chords") {
+        if (section->written.insert(what).second) section->chords.clear();
+        readChords(line, tune, *section);
+    } else {
+        readPartLine(line, tune, *section);
+    }
+}
+
+/// "order A B A^2": the sections as they are played, A^2 being section A two semitones up.
+void readOrder(const Line& line, Tune& tune) {
+    if (line.words.size() < 2) line.fail("the order names no section");
+    for (size_t index = 1; index < line.words.size(); ++index) {
+        const std::string& word = line.words[index];
+        const size_t caret = word.find('^');
+        const std::string name = word.substr(0, caret);
+        const auto section = std::ranges::find(tune.sections, name, &Section::name);
+        if (section == tune.sections.end())
+            line.fail(fmt::format("there is no section '{}'", name));
+        const int shift =
+            caret == word.npos ? 0 : static_cast<int>(toNumber(line, word.substr(caret + 1)));
+        tune.order.emplace_back(&*section, shift);
+    }
+}
+
 Tune readTune(const std::filesystem::path& file, const Instruments& instruments) {
     Tune tune;
     std::optional<Line> orderLine;
-    for (const Line& line : readSource(file)) {
-        const std::string& what = line.words[0];
-        Section* section = tune.sections.empty() ? nullptr : &tune.sections.back();
-        if (what == "tempo") {
-            tune.tempo = line.decimal(1);
-        } else if (what == "beats" || what == "steps") {
-            // The parts and bars read after this depend on it.
-            if (!tune.parts.empty()) line.fail(fmt::format("'{}' comes before the parts", what));
-            (what == "beats" ? tune.beatsInBar : tune.steps) = line.integer(1);
-        } else if (what == "loop" || what == "once") {
-            tune.loops = what == "loop";
-        } else if (what == "part") {
-            if (section) line.fail("parts come before the sections");
-            tune.parts.push_back(readPart(line, tune, instruments));
-        } else if (what == "section") {
-            tune.sections.push_back(readHeading(line, tune));
-        } else if (what == "order") {
-            orderLine = line;
-        } else if (!section) {
-            line.fail(fmt::format("'{}' is not a statement of a tune", what));
-        } else if (what == "chords") {
-            if (section->written.insert(what).second) section->chords.clear();
-            readChords(line, tune, *section);
-        } else {
-            const auto part = std::ranges::find(tune.parts, what, &Part::name);
-            if (part == tune.parts.end()) line.fail(fmt::format("there is no part '{}'", what));
-            std::vector<Token>& tokens = section->lines[what];
-            if (section->written.insert(what).second) tokens.clear();
-            for (const std::string_view word :
-                 readBars(line, 1, static_cast<size_t>(tune.beatsInBar * part->steps)))
-                tokens.push_back(readToken(line, word, *part));
-        }
-    }
+    for (const Line& line : readSource(file)) readStatement(line, tune, instruments, orderLine);
     if (tune.sections.empty()) throw SourceError(file, 1, "a tune needs a section");
     if (tune.tempo <= 0 || tune.beatsInBar < 1 || tune.steps < 1)
         throw SourceError(file, 1, "the tempo, beats and steps are above 0");
     for (Section& section : tune.sections) measure(section, tune);
 
-    if (!orderLine) {
+    if (orderLine) {
+        readOrder(*orderLine, tune);
+    } else {
+        // Without an order, the sections play as they are written.
         for (const Section& section : tune.sections) tune.order.emplace_back(&section, 0);
-        return tune;
-    }
-    for (size_t index = 1; index < orderLine->words.size(); ++index) {
-        // A^2 is section A two semitones up.
-        const std::string& word = orderLine->words[index];
-        const size_t caret = word.find('^');
-        const std::string name = word.substr(0, caret);
-        const auto section = std::ranges::find(tune.sections, name, &Section::name);
-        if (section == tune.sections.end())
-            orderLine->fail(fmt::format("there is no section '{}'", name));
-        const int shift =
-            caret == word.npos ? 0 : static_cast<int>(toNumber(*orderLine, word.substr(caret + 1)));
-        tune.order.emplace_back(&*section, shift);
     }
     return tune;
 }
 
 double hertz(int midi) {
-    return 440 * std::exp2((midi - 69) / 12.0);
+    return kConcertAHertz * std::exp2((midi - kConcertA) / double{kSemitonesInOctave});
+}
+
+/// The number of steps from `at` that the note struck there lasts: itself and the holds after it.
+size_t heldSteps(const std::vector<Token>& tokens, size_t at, size_t total) {
+    size_t length = 1;
+    while (at + length < total && tokens[(at + length) % tokens.size()].kind == Token::Kind::Hold)
+        ++length;
+    return length;
+}
+
+/// The MIDI note of a note, or of a degree of the chord of the moment, before transposing.
+int midiNote(const Pitch& pitch, const std::optional<Chord>& chord, const Part& part,
+             const Section& section) {
+    if (pitch.kind == Pitch::Kind::Note) return pitch.value;
+    if (!chord)
+        section.heading.fail(
+            fmt::format("the {} of section {} plays a degree where there is no chord", part.name,
+                        section.name));
+    return midiOf(chord->root, part.octave) + degreeInterval(pitch.value, *chord) + pitch.shift;
 }
 
 /// Adds one part's notes in one section, which starts at `start` seconds.
@@ -347,10 +388,7 @@ void playSection(const Tune& tune, const Part& part, const Section& section, int
     for (size_t at = 0; at < total; ++at) {
         const Token& token = tokens[at % tokens.size()];
         if (token.kind != Token::Kind::Strike) continue;
-        size_t length = 1;
-        while (at + length < total &&
-               tokens[(at + length) % tokens.size()].kind == Token::Kind::Hold)
-            ++length;
+        const size_t length = heldSteps(tokens, at, total);
         Note note{.start = start + static_cast<double>(at) * step,
                   .hold = (static_cast<double>(length) - 1 + part.gate) * step,
                   .volume = part.volume * token.accent,
@@ -358,30 +396,17 @@ void playSection(const Tune& tune, const Part& part, const Section& section, int
         const std::optional<Chord>& chord =
             section.chords.empty() ? std::nullopt : section.chords[at / part.steps];
         for (const Pitch& pitch : token.pitches) {
-            switch (pitch.kind) {
-                case Pitch::Kind::Drum: {
-                    const Note hit{.start = note.start,
-                                   .hold = part.gate * step,
-                                   .pitches = {pitch.drum->pitch.value_or(200)},
-                                   .volume = note.volume,
-                                   .seed = ++seed};
-                    play(*pitch.drum, hit, out);
-                    break;
-                }
-                case Pitch::Kind::Note:
-                    note.pitches.push_back(hertz(pitch.value + transpose));
-                    break;
-                case Pitch::Kind::Degree: {
-                    if (!chord)
-                        section.heading.fail(fmt::format(
-                            "the {} of section {} plays a degree where there is no chord",
-                            part.name, section.name));
-                    const int root = chord->root + 12 * (part.octave + 1);
-                    note.pitches.push_back(hertz(root + degreeInterval(pitch.value, *chord) +
-                                                 pitch.shift + transpose));
-                    break;
-                }
+            if (pitch.kind != Pitch::Kind::Drum) {
+                note.pitches.push_back(hertz(midiNote(pitch, chord, part, section) + transpose));
+                continue;
             }
+            // A drum sounds for one step, whatever holds follow it.
+            const Note hit{.start = note.start,
+                           .hold = part.gate * step,
+                           .pitches = {pitch.drum->pitch.value_or(kDrumHertz)},
+                           .volume = note.volume,
+                           .seed = ++seed};
+            play(*pitch.drum, hit, out);
         }
         if (!note.pitches.empty()) play(*part.instrument, note, out);
     }

@@ -63,8 +63,9 @@ void readBlock(Glyphs& glyphs, const Line& heading, std::span<const Line> rows) 
 
 /// A mark above is centred, and keeps one empty row between itself and the letter.
 Glyph marked(Glyph letter, const Glyph& mark, bool above) {
+    constexpr int kEmptyRows = 1;
     const int right = (letter.advance - mark.advance) / 2;
-    const int down = above ? letter.top() - mark.bottom() - 2 : 0;
+    const int down = above ? letter.top() - mark.bottom() - 1 - kEmptyRows : 0;
     for (const auto [y, x] : mark.dots) letter.dots.insert({y + down, x + right});
     return letter;
 }

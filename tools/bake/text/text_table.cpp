@@ -14,7 +14,8 @@ constexpr char kLineBreak = '|';
 
 std::optional<Room> readRoom(const Line& line) {
     if (line.words.size() == 2) return std::nullopt;
-    if (line.word(2) != "width" || line.word(4) != "scale" || line.word(6) != "lines")
+    if (line.words.size() != 8 || line.word(2) != "width" || line.word(4) != "scale" ||
+        line.word(6) != "lines")
         line.fail("expected 'text ID width UNITS scale SCALE lines COUNT'");
     if (line.decimal(5) <= 0) line.fail("the scale must be above 0");
     return Room{line.integer(3), line.decimal(5), line.integer(7)};

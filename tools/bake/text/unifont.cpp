@@ -10,6 +10,7 @@ namespace bake {
 namespace {
 
 constexpr int kRows = 16;
+constexpr int kBitsPerDigit = 4;
 /// Unifont's letters stand one row lower than ours.
 constexpr int kBaselineShift = -1;
 
@@ -21,7 +22,7 @@ uint32_t hexadecimal(std::string_view digits) {
 
 Glyph unpack(std::string_view bitmap) {
     const size_t digitsPerRow = bitmap.size() / kRows;
-    const int width = static_cast<int>(digitsPerRow) * 4;
+    const int width = static_cast<int>(digitsPerRow) * kBitsPerDigit;
     Glyph glyph{.advance = width};
     for (int y = 0; y < kRows; ++y) {
         const uint32_t bits = hexadecimal(bitmap.substr(y * digitsPerRow, digitsPerRow));

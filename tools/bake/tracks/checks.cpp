@@ -11,6 +11,11 @@ namespace {
 constexpr double kThinnestWall = 12;
 constexpr double kCheckStep = 4;
 constexpr double kCarHalfWidth = 7;
+/// How far the road goes, in walls' room, before the tightest hairpin brings it back alongside
+/// itself: a little more than the half turn round the tightest bend allowed.
+constexpr double kHairpinLength = 3.3;
+constexpr Vec kUp{0, -1};
+constexpr double kTolerance = 1e-6;
 /// The race's grid slots, from the grid point of a lap that starts upwards.
 constexpr Vec kSlots[] = {{20, 45},   {-24, 68}, {20, 85},   {-24, 108}, {20, 128},
                           {-24, 150}, {20, 168}, {-24, 190}, {20, 209},  {-24, 232}};
@@ -23,7 +28,7 @@ constexpr double kShortestLap = 5.5 * Lap::kGridLength;
 
 void checkStartStraight(const Circuit& circuit) {
     const CentreLine::Leg& start = circuit.centre.legs().front();
-    if (distance(start.entry, {0, -1}) > 1e-6)
+    if (distance(start.entry, kUp) > kTolerance)
         start.bend.source.fail("the straight from the last bend to the first must run straight up");
     if (constexpr double kNeeded = Lap::kGridLength + Lap::kRunOut; start.straight < kNeeded)
         start.bend.source.fail(fmt::format("the start straight must be {} long", kNeeded));
@@ -40,8 +45,7 @@ void checkWalls(const Circuit& circuit) {
     std::vector<Vec> points;
     for (double along = 0; along < circuit.centre.length(); along += kCheckStep)
         points.push_back(circuit.centre.at(along).point);
-    // The tightest hairpin brings the road alongside itself after this many points.
-    const size_t hairpin = size_t(3.3 * room / kCheckStep) + 1;
+    const size_t hairpin = size_t(kHairpinLength * room / kCheckStep) + 1;
     for (size_t i = 0; i < points.size(); ++i) {
         const Vec point = points[i];
         if (std::min({point.x, point.y, kWorld - point.x, kWorld - point.y}) <

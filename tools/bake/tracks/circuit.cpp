@@ -71,10 +71,9 @@ Vec pointAt(const Line& line, size_t index) {
     return {line.decimal(index), line.decimal(index + 1)};
 }
 
-std::vector<Vec> pointsFrom(const Line& line, size_t index) {
-    std::vector<Vec> points{pointAt(line, index)};
-    while ((index += 2) < line.words.size()) points.push_back(pointAt(line, index));
-    return points;
+std::vector<Vec> pointsFrom(const Line& line, size_t first) {
+    return readEach(
+        line, first, [&](size_t index) { return pointAt(line, index); }, 2);
 }
 
 }  // namespace bake::tracks

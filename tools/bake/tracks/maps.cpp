@@ -12,7 +12,14 @@ namespace {
 constexpr int kSide = 44;
 constexpr double kScale = 18.5;  // the world's texels to one of the map
 constexpr double kRoadHalfWidth = 1, kOutlineHalfWidth = 2;
-constexpr int kStartHalfWidth = 3;
+/// The start line is a scarlet bar in an outline, just behind the start.
+constexpr int kStartHalfWidth = 3, kStartHeight = 4, kStartBehind = 2;
+
+void drawStart(Image& map, Vec startOnMap, Colour outline, Colour bar) {
+    const int left = int(startOnMap.x) - kStartHalfWidth, top = int(startOnMap.y) + kStartBehind;
+    map.stamp(Image(2 * kStartHalfWidth, kStartHeight, outline), left, top);
+    map.stamp(Image(2 * kStartHalfWidth - 2, kStartHeight - 2, bar), left + 1, top + 1);
+}
 
 Image drawMap(const Circuit& circuit, const Stylebook& styles) {
     const Theme& theme = styles.theme(circuit.theme, 1);
@@ -38,10 +45,7 @@ Image drawMap(const Circuit& circuit, const Stylebook& styles) {
             else if (std::abs(inwards) >= kOutlineHalfWidth)
                 map.set(x, y, colourOf(inwards > 0 ? theme.mapInfield : theme.mapOutside));
         }
-    map.stamp(Image(2 * kStartHalfWidth, 4, outline), int(startOnMap.x) - kStartHalfWidth,
-              int(startOnMap.y) + 2);
-    map.stamp(Image(2 * kStartHalfWidth - 2, 2, palette.colour("scarlet", circuit.header)),
-              int(startOnMap.x) - kStartHalfWidth + 1, int(startOnMap.y) + 3);
+    drawStart(map, startOnMap, outline, palette.colour("scarlet", circuit.header));
     return map;
 }
 

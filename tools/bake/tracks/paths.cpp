@@ -33,8 +33,12 @@ constexpr Weave kChickenWeave{0, 11, 260};
 
 constexpr size_t kDecoratedCorners = 3;
 constexpr int kDecorationSteps = 12;
+/// How far into the verge the cones stand, as a share of its width.
+constexpr double kDecorationDepth = 0.6;
 constexpr int kBalloonSteps = 16;
 constexpr double kBalloonRadii[] = {210, 310};
+/// Each ring of balloons starts this many radians further round than the one before.
+constexpr double kBalloonStagger = 2;
 
 using Offset = std::function<double(double distance)>;
 
@@ -81,7 +85,7 @@ void addDecorations(const Lap& lap, std::vector<Path>& paths) {
     std::vector<Lap::Corner> corners = lap.corners();
     std::ranges::stable_sort(corners, std::greater{}, &Lap::Corner::sweep);
     corners.resize(std::min(corners.size(), kDecoratedCorners));
-    const double outside = lap.circuit().halfWidth + lap.circuit().verge * 0.6;
+    const double outside = lap.circuit().halfWidth + lap.circuit().verge * kDecorationDepth;
     for (int number = 1; const Lap::Corner& corner : corners)
         paths.push_back({fmt::format("conedecoration{:02}", number++),
                          follow(lap, corner.begin, corner.end, kDecorationSteps,
@@ -92,8 +96,9 @@ void addBalloons(std::vector<Path>& paths) {
     for (int number = 1; const double radius : kBalloonRadii) {
         Path ring{fmt::format("baloon{:02}", number)};
         for (int i = 0; i <= kBalloonSteps; ++i)
-            ring.points.push_back(Vec{kWorld / 2, kWorld / 2} +
-                                  Vec::facing(kTurn * i / kBalloonSteps + 2 * number) * radius);
+            ring.points.push_back(
+                Vec{kWorld / 2, kWorld / 2} +
+                Vec::facing(kTurn * i / kBalloonSteps + kBalloonStagger * number) * radius);
         paths.push_back(std::move(ring));
         ++number;
     }

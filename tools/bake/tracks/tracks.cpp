@@ -1,8 +1,7 @@
 #include "bake/tracks/tracks.h"
 
-#include <future>
-
 #include "bake/core/files.h"
+#include "bake/core/parallel.h"
 #include "bake/tracks/checks.h"
 #include "bake/tracks/paint/picture.h"
 #include "bake/tracks/track_file.h"
@@ -32,10 +31,7 @@ void bakeCircuit(const Job& job, const Circuit& circuit, const Stylebook& styles
 void bakeTracks(const Job& job) {
     const Stylebook styles(job.content);
     const std::vector<Circuit> circuits = readCircuits(job.content);
-    std::vector<std::future<void>> bakes;
-    for (const Circuit& circuit : circuits)
-        bakes.push_back(std::async(std::launch::async, [&] { bakeCircuit(job, circuit, styles); }));
-    for (std::future<void>& bake : bakes) bake.get();
+    inParallel(circuits.size(), [&](size_t index) { bakeCircuit(job, circuits[index], styles); });
 }
 
 }  // namespace bake

@@ -126,7 +126,11 @@ public:
     }
 
 private:
-    static double marginFor(const Material& material) { return material.ragged + 2; }
+    /// The ragged edge strays so far, and the slope of the edge is read a texel beyond that.
+    static double marginFor(const Material& material) {
+        constexpr double kSlopeRoom = 2;
+        return material.ragged + kSlopeRoom;
+    }
 
     int left_, right_, top_, bottom_;
     std::vector<double> depths_;

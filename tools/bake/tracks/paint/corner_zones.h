@@ -7,9 +7,12 @@
 
 namespace bake::tracks {
 
-/// A bend that is worth kerbs and an arrow.
+/// A bend that is worth kerbs and an arrow: tighter than this radius, and turning more than this
+/// many radians (about 40 degrees).
+constexpr double kWidestCorner = 180, kLeastCornerSweep = 0.7;
+
 inline bool isCorner(double radius, double sweep) {
-    return radius < 180 && sweep > 0.7;
+    return radius < kWidestCorner && sweep > kLeastCornerSweep;
 }
 
 /// Where each side of the road is the inside or the outside of a corner.

@@ -12,6 +12,8 @@ constexpr double kArrowLead = 22;
 constexpr double kArrowTurnShare = 0.9, kArrowGentlestTurn = 0.95, kArrowSharpestTurn = 2.5;
 constexpr double kShaftLength = 14, kShaftRadius = 8, kShaftHalfWidth = 2;
 constexpr double kNeckLength = 3, kHeadLength = 10, kHeadHalfWidth = 7;
+/// The shaft bends round a point this far outside the road's middle, which centres the arrow.
+constexpr double kKneeShift = 0.8 * kShaftRadius;
 constexpr double kArrowReach = 32;
 constexpr int kShaftSteps = 8;
 
@@ -28,7 +30,7 @@ void paintStartLine(Canvas& canvas, const Lap& lap, const Theme& theme) {
 void paintArrow(Canvas& canvas, const Lap& lap, const Lap::Corner& corner, Ink ink) {
     const Station station = lap.at(corner.begin - kArrowLead);
     const Vec inwards = station.forward.right() * corner.hand;
-    const Vec knee = station.point - inwards * (kShaftRadius * 0.8);
+    const Vec knee = station.point - inwards * kKneeShift;
     const double turn =
         std::clamp(corner.sweep() * kArrowTurnShare, kArrowGentlestTurn, kArrowSharpestTurn);
 

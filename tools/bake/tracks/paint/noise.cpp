@@ -5,6 +5,12 @@
 namespace bake::tracks {
 namespace {
 
+/// `rough` is mostly large hills, with smaller ones at this scale, turned askew by this much.
+constexpr double kLargeHills = 0.68, kSmallHills = 0.32;
+constexpr double kSmallHillScale = 2.3, kSmallHillSkew = 1.4;
+/// Farther than any point of the cells that `crack` looks at.
+constexpr double kFar = 9;
+
 double eased(double share) {
     return share * share * (3 - 2 * share);
 }
@@ -31,11 +37,12 @@ double Noise::smooth(Vec point) const {
 
 double Noise::rough(Vec point) const {
     // The small hills stand askew, which hides the lattice of the large ones.
-    return 0.68 * smooth(point) + 0.32 * smooth(point * 2.3 + point.right() * 1.4);
+    return kLargeHills * smooth(point) +
+           kSmallHills * smooth(point * kSmallHillScale + point.right() * kSmallHillSkew);
 }
 
 double Noise::crack(Vec point) const {
-    double nearest = 9, second = 9;
+    double nearest = kFar, second = kFar;
     for (int y = floorOf(point.y) - 1; y <= floorOf(point.y) + 1; ++y)
         for (int x = floorOf(point.x) - 1; x <= floorOf(point.x) + 1; ++x) {
             const double gap = distance(point, {x + white(x, y), y + white(x, y, 1)});

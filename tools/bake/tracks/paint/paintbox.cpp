@@ -31,9 +31,7 @@ Ink Paintbox::ink(const Line& line, size_t index) const {
 }
 
 std::vector<Ink> Paintbox::inks(const Line& line, size_t first) const {
-    std::vector<Ink> all{ink(line, first)};
-    while (++first < line.words.size()) all.push_back(ink(line, first));
-    return all;
+    return readEach(line, first, [&](size_t index) { return ink(line, index); });
 }
 
 const Sprite& Paintbox::sprite(const Line& line, size_t index) const {
@@ -41,9 +39,7 @@ const Sprite& Paintbox::sprite(const Line& line, size_t index) const {
 }
 
 Sprites Paintbox::sprites(const Line& line, size_t first) const {
-    Sprites all{&sprite(line, first)};
-    while (++first < line.words.size()) all.push_back(&sprite(line, first));
-    return all;
+    return readEach(line, first, [&](size_t index) { return &sprite(line, index); });
 }
 
 Ink Paintbox::inkOf(Colour colour, const Line& user) const {

@@ -8,7 +8,8 @@ namespace {
 
 /// A prop may lean over the back of the barrier, but never hides its face.
 constexpr double kBarrierFace = 4;
-constexpr int kTallest = 7;
+/// A prop stands one unit of height for each 4 texels of its smaller side, up to the tallest.
+constexpr int kTexelsPerHeight = 4, kTallest = 7;
 constexpr int kScatterTries = 4;
 constexpr double kScatterStray = 0.6;
 constexpr int kFurthestHint = 60;
@@ -109,7 +110,8 @@ private:
 
     /// Pictures do not say how tall they are, but large things are mostly tall.
     void place(const Sprite& sprite, Vec centre, bool flat) {
-        const int height = std::clamp(std::min(sprite.width, sprite.height) / 4, 1, kTallest);
+        const int height =
+            std::clamp(std::min(sprite.width, sprite.height) / kTexelsPerHeight, 1, kTallest);
         props_.push_back({&sprite, centre, flat, texelAt(centre).height + (flat ? 0 : height)});
         if (!mayOverlap_) claimRoom();
     }

@@ -11,6 +11,14 @@ constexpr double kLineInset = 2, kLineWidth = 2;
 constexpr double kDashLength = 12, kDashPeriod = 30, kDashClearance = 14;
 constexpr double kRidgePeriod = 10, kRidgeWidth = 4, kBumpHalfLength = 12;
 constexpr double kRubberMargin = 15, kRubberHalfWidth = 17;
+/// The rubber covers this share of the racing line on a straight, and this much more deep in a
+/// corner, in streaks of about this length and width.
+constexpr double kRubberOnStraights = 0.17, kRubberInCorners = 0.2, kDeepInCorner = 50;
+constexpr double kStreakLength = 45, kStreakWidth = 1.7;
+/// The run-off frays out into the verge over about this much, in patches of about this size.
+constexpr double kFrayLength = 22, kFrayPatch = 5;
+/// The ridges of a bump are striped across the road, the stripes this far apart.
+constexpr double kBumpStripes = 12;
 
 class RoadPainter {
 public:
@@ -38,7 +46,7 @@ private:
 
     /// The run-off frays out into the verge at both ends of a corner.
     const Material& verge(int x, int y, const Bearing& at) const {
-        const double fray = 22 * noise_.rough(Vec::centreOfTexel(x, y) * 0.2);
+        const double fray = kFrayLength * noise_.rough(Vec::centreOfTexel(x, y) * (1 / kFrayPatch));
         return zones_.outside(at.along, at.offset) > fray ? *theme_.runOff : *theme_.verge;
     }
 
@@ -79,7 +87,8 @@ private:
             if (into < 0 || into >= 2 * kBumpHalfLength) continue;
             const double across = wrap(into, kRidgePeriod);
             if (across >= kRidgeWidth) continue;
-            const Ink ink = wrap(at.offset + across, 12) < 6 ? theme_.arrows : theme_.rubber;
+            const bool painted = wrap(at.offset + across, kBumpStripes) < kBumpStripes / 2;
+            const Ink ink = painted ? theme_.arrows : theme_.rubber;
             return across < kRidgeWidth - 1 ? ink : scene_.styles.paintbox().shade(ink);
         }
         return std::nullopt;
@@ -90,8 +99,10 @@ private:
         const double aside = at.offset - racingLine_.offsetAt(at.along);
         const double nearness = 1 - std::abs(aside) / kRubberHalfWidth;
         if (nearness <= 0) return false;
-        const double share = 0.17 + 0.2 * std::min(1.0, cornering(at.along) / 50);
-        return noise_.smooth({at.along / 45, aside / 1.7}) < share * std::sqrt(nearness);
+        const double share = kRubberOnStraights +
+                             kRubberInCorners * std::min(1.0, cornering(at.along) / kDeepInCorner);
+        return noise_.smooth({at.along / kStreakLength, aside / kStreakWidth}) <
+               share * std::sqrt(nearness);
     }
 
     Scene& scene_;
