@@ -27,6 +27,7 @@ void require(bool succeeded, const char* what) {
 }
 
 constexpr const char* kNoDisplay = "there is no display to open a window on";
+constexpr const char* kNoGl = "cannot draw with OpenGL ES 2";
 
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -68,7 +69,7 @@ engine::Size windowSize(engine::Size surface) {
 /// it with the last one otherwise: loading it again is slow, and unloading it leaks.
 void keepGlDriver() {
     static std::once_flag loaded;
-    std::call_once(loaded, [] { require(SDL_GL_LoadLibrary(nullptr) == 0, kNoDisplay); });
+    std::call_once(loaded, [] { require(SDL_GL_LoadLibrary(nullptr) == 0, kNoGl); });
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ Window::Window(engine::Size surface)
     require(window_ != nullptr, "cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
     context_.reset(SDL_GL_CreateContext(window_.get()));
-    require(context_ != nullptr, "cannot draw with OpenGL ES 2");
+    require(context_ != nullptr, kNoGl);
     // The host keeps its own time; waiting for the display would only take from it.
     SDL_GL_SetSwapInterval(0);
 }
