@@ -72,9 +72,9 @@ GLuint texture(int width, int height) {
     return name;
 }
 
-}  // namespace
-
-void keepGlDriver() {
+/// The OpenGL ES 2 driver, loaded as the desktop host's window loads it: once, for the rest of
+/// the process.
+void loadGlDriver() {
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "no video");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -84,9 +84,11 @@ void keepGlDriver() {
     require(SDL_GL_LoadLibrary(nullptr) == 0, "no OpenGL ES 2");
 }
 
+}  // namespace
+
 void runFloor(engine::Size window, int frames, Reporter& reporter) {
     const int width = int(window.width), height = int(window.height);
-    keepGlDriver();
+    loadGlDriver();
     const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> shown(
         SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),

@@ -5,10 +5,6 @@
 
 namespace bench {
 
-/// Loads the OpenGL ES 2 driver, as the desktop host's window asks for it, for the rest of the
-/// process: closing the last window would unload it otherwise, and it leaks when unloaded.
-void keepGlDriver();
-
 /// The least that a game can do on this machine: a window of the game's size, opened as the
 /// desktop host opens its own, that draws one texture over the whole of itself each frame.
 /// Reports its frame times after showing its first frame.

@@ -171,7 +171,6 @@ int runPart(const Options& options) {
     Reporter reporter;
     quietLog();
     if (options.part == "game") {
-        keepGlDriver();
         runGame(options.role, reporter);
     } else if (options.part == "steps") {
         runSteps(options.role, reporter);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <string_view>
 
@@ -26,10 +27,17 @@ void require(bool succeeded, const char* what) {
 }
 
 constexpr const char* kNoDisplay = "there is no display to open a window on";
+constexpr const char* kNoGl = "cannot draw with OpenGL ES 2";
 
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
+}
+
+/// Whether SDL draws nowhere, as a test or a tool may ask with SDL_VIDEODRIVER.
+bool drawsNowhere() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return driver == "offscreen" || driver == "dummy";
 }
 
 /// Without a display SDL falls back on drawing nowhere, which only a test would ask for.
@@ -37,8 +45,7 @@ void requireDisplay(bool initialised) {
     if (isSet("SDL_VIDEODRIVER")) return;
     if (!initialised && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
         throw std::runtime_error(fmt::format("{}: DISPLAY is not set", kNoDisplay));
-    const std::string_view driver = initialised ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "offscreen" || driver == "dummy")
+    if (initialised && drawsNowhere())
         throw std::runtime_error(
             isSet("DISPLAY") ? fmt::format("cannot reach the display {}", std::getenv("DISPLAY"))
                              : kNoDisplay);
@@ -50,6 +57,19 @@ engine::Size usableArea() {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 && SDL_GetDisplayBounds(0, &usable) != 0)
         return kUnknownArea;
     return {float(usable.w), std::max(float(usable.h) - kDecorations, float(kSmallestSide))};
+}
+
+/// Drawing nowhere, there is no desktop to make room on: the window shows the surface pixel for
+/// pixel.
+engine::Size windowSize(engine::Size surface) {
+    return drawsNowhere() ? surface : windowSizeFor(surface, usableArea());
+}
+
+/// Loads the GL driver once for the rest of the process. SDL loads it with each window and unloads
+/// it with the last one otherwise: loading it again is slow, and unloading it leaks.
+void keepGlDriver() {
+    static std::once_flag loaded;
+    std::call_once(loaded, [] { require(SDL_GL_LoadLibrary(nullptr) == 0, kNoGl); });
 }
 
 }  // namespace
@@ -68,24 +88,25 @@ Window::Window(engine::Size surface)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
-    const engine::Size size = windowSizeFor(surface, usableArea());
+    keepGlDriver();
+
+    const engine::Size size = windowSize(surface);
     window_.reset(SDL_CreateWindow(
         "Vexoria", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
         int(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     require(window_ != nullptr, "cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
     context_.reset(SDL_GL_CreateContext(window_.get()));
-    require(context_ != nullptr, "cannot draw with OpenGL ES 2");
+    require(context_ != nullptr, kNoGl);
     // The host keeps its own time; waiting for the display would only take from it.
     SDL_GL_SetSwapInterval(0);
-    picture_.emplace(int(surface.width), int(surface.height));
 }
 
 Window::~Window() {
     picture_.reset();
     context_.reset();
     window_.reset();
-    // SDL itself stays till the process ends: unloading the GL driver gains nothing, and leaks.
+    // SDL itself, and its GL driver, stay till the process ends.
 }
 
 engine::Size Window::size() const {
@@ -103,24 +124,30 @@ engine::Size Window::drawableSize() const {
 void Window::present(engine::Node* overlay) {
     const engine::Size drawable = drawableSize();
     if (drawable.width < 1 || drawable.height < 1) return;
-    const Letterbox letterbox(surface_, drawable);
     engine::Renderer& renderer = engine::renderer();
-    engine::Texture& picture = picture_->texture();
-    // Whole multiples keep the pixels square; anything else is smoothed.
-    const bool whole = letterbox.scale() == std::floor(letterbox.scale());
-    picture.setSampling(whole ? engine::Sampling::Nearest : engine::Sampling::Linear);
-
-    renderer.drawFrame(drawable, [&] {
-        renderer.drawInto(*picture_, [&] {
-            engine::director().draw(renderer);
-            if (overlay) overlay->visit(renderer);
+    const auto drawGame = [&] {
+        engine::director().draw(renderer);
+        if (overlay) overlay->visit(renderer);
+    };
+    // A window of the surface's own size shows the game as it is drawn.
+    if (drawable == surface_) {
+        renderer.drawFrame(drawable, drawGame);
+    } else {
+        if (!picture_) picture_.emplace(int(surface_.width), int(surface_.height));
+        const Letterbox letterbox(surface_, drawable);
+        engine::Texture& picture = picture_->texture();
+        // Whole multiples keep the pixels square; anything else is smoothed.
+        const bool whole = letterbox.scale() == std::floor(letterbox.scale());
+        picture.setSampling(whole ? engine::Sampling::Nearest : engine::Sampling::Linear);
+        renderer.drawFrame(drawable, [&] {
+            renderer.drawInto(*picture_, drawGame);
+            // The window's rows go upwards, the letterbox's downwards.
+            engine::Rect place = letterbox.picture();
+            place.origin.y = drawable.height - place.maxY();
+            renderer.drawQuad(picture, picture.bounds(), engine::Renderer::cornersOf(place),
+                              engine::Renderer::kUntinted);
         });
-        // The window's rows go upwards, the letterbox's downwards.
-        engine::Rect place = letterbox.picture();
-        place.origin.y = drawable.height - place.maxY();
-        renderer.drawQuad(picture, picture.bounds(), engine::Renderer::cornersOf(place),
-                          engine::Renderer::kUntinted);
-    });
+    }
     SDL_GL_SwapWindow(window_.get());
 }
 

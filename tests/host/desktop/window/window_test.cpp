@@ -74,6 +74,16 @@ void closeWindow(const std::string& display, const std::string& window) {
     XFlush(x.get());
 }
 
+/// A point of a screen and its colour there once the screen shows, in design units.
+struct Mark {
+    Point at;
+    Rgba8 colour;
+};
+
+constexpr Rgba8 kBlue{47, 138, 230, 255}, kWhite{255, 255, 255, 255};
+/// The main menu, with its play button.
+constexpr std::initializer_list<Mark> kMenu{{{80, 216}, kWhite}, {{200, 220}, kBlue}};
+
 /// A virtual display of its own, and the game in a window on it.
 class DesktopWindow : public testing::Test {
 protected:
@@ -91,9 +101,9 @@ protected:
         display_ = ":" + server_->output().substr(0, server_->output().size() - 1);
     }
 
-    /// Starts the game in its window with `home`, and gives the window the test's size. The window
-    /// stays where it was opened, as there is no window manager.
-    void startGame(const std::filesystem::path& home) {
+    /// Starts the game in its window with `home`, and gives the window `size`. The window stays
+    /// where it was opened, as there is no window manager.
+    void startGame(const std::filesystem::path& home, Size size = kWindow) {
         game_.emplace(
             std::vector<std::string>{VEXORIA_PROGRAM, "--size", "320x480", "--home", home},
             std::vector<std::string>{"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11",
@@ -104,7 +114,13 @@ protected:
         const std::string found = xdotool("search --sync --name '^Vexoria$' | head -n 1");
         ASSERT_THAT(found, Not(testing::IsEmpty())) << game_->error();
         window_ = found.substr(0, found.find('\n'));
-        xdotool(fmt::format("windowsize --sync {} {} {}", window_, kWindow.width, kWindow.height));
+        resize(size);
+    }
+
+    void resize(Size size) {
+        size_ = size;
+        letterbox_ = desktop::Letterbox(kSurface, size);
+        xdotool(fmt::format("windowsize --sync {} {} {}", window_, size.width, size.height));
         std::istringstream shell(xdotool("getwindowgeometry --shell " + window_));
         for (std::string line; std::getline(shell, line);) {
             if (line.starts_with("X=")) at_.x = std::stof(line.substr(2));
@@ -136,7 +152,7 @@ protected:
     /// The window's picture on the screen.
     engine::Image windowPicture() {
         const engine::Image screen = readScreen(directory_.path() / "Xvfb_screen0");
-        engine::Image picture{int(kWindow.width), int(kWindow.height)};
+        engine::Image picture{int(size_.width), int(size_.height)};
         for (int y = 0; y < picture.height; ++y)
             for (int x = 0; x < picture.width; ++x)
                 picture.pixels.push_back(screen.at(int(at_.x) + x, int(at_.y) + y));
@@ -161,10 +177,28 @@ protected:
         xdotool(fmt::format("mousemove --window {} {} {} click 1", window_, at.x, at.y));
     }
 
+    bool shows(std::initializer_list<Mark> marks) {
+        const engine::Image picture = windowPicture();
+        return std::ranges::all_of(
+            marks, [&](const Mark& mark) { return pixel(picture, mark.at) == mark.colour; });
+    }
+
+    /// Clicks a panel's button until the next panel shows: a click may come before the panel's
+    /// fade has ended and it takes touches.
+    bool clickUntil(Point button, std::initializer_list<Mark> next,
+                    std::chrono::seconds interval = std::chrono::seconds(5)) {
+        for (int attempt = 0; attempt < 30 / interval.count(); ++attempt) {
+            click(button);
+            if (Program::eventually([&] { return shows(next); }, interval)) return true;
+        }
+        return false;
+    }
+
     tools::TemporaryDirectory directory_;
     std::optional<Program> server_;
     std::string display_;
-    const desktop::Letterbox letterbox_{kSurface, kWindow};
+    Size size_ = kWindow;
+    desktop::Letterbox letterbox_{kSurface, kWindow};
     std::optional<Program> game_;
     std::string window_;
     Point at_;
@@ -211,11 +245,20 @@ void seenTheIntro(const std::filesystem::path& home) {
         engine::replaceFile(home / "cache" / marker, once);
 }
 
-/// A point of a screen and its colour there once the screen shows, in design units.
-struct Mark {
-    Point at;
-    Rgba8 colour;
-};
+TEST_F(DesktopWindow, ShowsTheSurfaceAsItIsInAWindowOfItsSizeAndScaledInAnyOther) {
+    const std::filesystem::path home = directory_.path() / "home";
+    std::filesystem::create_directories(home / "cache");
+    seenTheIntro(home);
+    startGame(home, kSurface);
+    const auto second = std::chrono::seconds(1);
+    ASSERT_TRUE(clickUntil({300, 380}, kMenu, second)) << game_->error();
+    // From drawn straight into the window to scaled into it, and back.
+    resize(kWindow);
+    EXPECT_TRUE(Program::eventually([&] { return shows(kMenu); }));
+    resize(kSurface);
+    EXPECT_TRUE(Program::eventually([&] { return shows(kMenu); }));
+    closeAndEndWell();
+}
 
 TEST_F(DesktopWindow, PlaysFromTheMenusToARaceAndDrivesByTheKeys) {
     const std::filesystem::path home = directory_.path() / "home";
@@ -223,28 +266,10 @@ TEST_F(DesktopWindow, PlaysFromTheMenusToARaceAndDrivesByTheKeys) {
     seenTheIntro(home);
     startGame(home);
     xdotool(fmt::format("windowfocus --sync {}", window_));
-    const auto shows = [&](std::initializer_list<Mark> marks) {
-        const engine::Image picture = windowPicture();
-        return std::ranges::all_of(
-            marks, [&](const Mark& mark) { return pixel(picture, mark.at) == mark.colour; });
-    };
-    constexpr Rgba8 kBlue{47, 138, 230, 255}, kWhite{255, 255, 255, 255};
     constexpr Rgba8 kConfirm{242, 128, 31, 255}, kRed{226, 59, 59, 255}, kPanel{43, 38, 64, 255};
-    // Each panel's button is clicked until the next panel shows: a click may come before the
-    // panel's fade has ended and it takes touches.
-    const auto clickUntil = [&](Point button, std::initializer_list<Mark> next,
-                                std::chrono::seconds interval = std::chrono::seconds(5)) {
-        for (int attempt = 0; attempt < 30 / interval.count(); ++attempt) {
-            click(button);
-            if (Program::eventually([&] { return shows(next); }, interval)) return true;
-        }
-        return false;
-    };
-
     // The logo and the intro give way to a click; then the main menu shows its play button. The
     // clicks go where the menu has no button, and so may come often.
-    const std::initializer_list<Mark> menu{{{80, 216}, kWhite}, {{200, 220}, kBlue}};
-    ASSERT_TRUE(clickUntil({300, 380}, menu, std::chrono::seconds(1))) << game_->error();
+    ASSERT_TRUE(clickUntil({300, 380}, kMenu, std::chrono::seconds(1))) << game_->error();
     // Play, then arcade, the first track and the first car. The tracks have no button where
     // arcade was.
     ASSERT_TRUE(clickUntil({160, 220}, {{{75, 238}, {94, 26, 51, 255}}, {{200, 240}, kRed}}));
