@@ -40,16 +40,29 @@ TEST_F(WholeRace, TenCarsRaceThreeLapsAndFinishInOrder) {
     EXPECT_GT(mostEffects, 0u);
     EXPECT_GT(mostMarks, 0u);
 
-    // The race order is the order of the distance covered, and the broken car comes last.
+    // Every car has a place of its own.
     std::vector<const BaseCar*> byPlace(10);
     for (const auto& car : race.items().cars()) {
         EXPECT_TRUE(car->finished);
-        ASSERT_GE(car->racePosition, 0);
-        ASSERT_LT(car->racePosition, 10);
-        byPlace[size_t(car->racePosition)] = car.get();
+        const int place = car->racePosition;
+        if (place < 0 || place >= 10) {
+            ADD_FAILURE() << "a car is in place " << place;
+            continue;
+        }
+        EXPECT_EQ(byPlace[size_t(place)], nullptr) << "two cars are in place " << place;
+        byPlace[size_t(place)] = car.get();
     }
-    for (size_t place = 1; place < byPlace.size(); ++place)
-        EXPECT_GE(byPlace[place - 1]->distanceCovered(), byPlace[place]->distanceCovered());
+    ASSERT_EQ(std::ranges::count(byPlace, nullptr), 0) << "a place is left empty";
+
+    // Those that drove the three laps come first, the others in the order of the distance covered,
+    // and the broken car comes last.
+    const auto droveTheLaps = [](const BaseCar* car) { return car->laps >= 3; };
+    EXPECT_TRUE(std::ranges::is_partitioned(byPlace, droveTheLaps));
+    for (size_t place = 1; place < byPlace.size(); ++place) {
+        if (droveTheLaps(byPlace[place - 1])) continue;
+        EXPECT_GE(byPlace[place - 1]->distanceCovered(), byPlace[place]->distanceCovered())
+            << "place " << place;
+    }
     EXPECT_TRUE(byPlace.back()->broken);
     EXPECT_EQ(std::ranges::count_if(byPlace, [](auto* car) { return car->broken; }), 1);
     // The player's car finished its three laps; the others are at most a lap behind.

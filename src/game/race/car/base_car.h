@@ -80,7 +80,11 @@ public:
     int getLaps() const { return laps; }
     /// 0 for the leader. `kNoPlace` before the first lap, and in races without places.
     int getRankRacePosition() const { return shownPosition; }
+    /// Nothing for a car that has finished: it keeps the place it finished in.
     void setRankRacePosition(int place);
+    /// The place of a car that finished on this frame, which the race order settles once: on the
+    /// frame of its finish the car may have overtaken, or been overtaken, since its last place.
+    void setFinishingPlace(int place);
     /// What the race is ordered by.
     float distanceCovered() const { return (static_cast<float>(lapCounter) + progress) * 100; }
     /// Ends the race for this car wherever it is.
@@ -251,10 +255,13 @@ private:
     void endLap();
     void reportLap();
     void checkWinner();
+    /// For the player's car at the finish: whether its place goes on to the next race.
+    void judgeQualification();
 
     // pilot_icon.cpp
     void loadPilotIcon();
     Point iconHidingPlace() const;
+    void takePlace(int place);
     void showIconInRanking(int place);
     void showIconBeside(int place);
 

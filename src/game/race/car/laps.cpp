@@ -107,13 +107,22 @@ void BaseCar::reportLap() {
 void BaseCar::checkWinner() {
     if (menuCar || finished || laps < Race::lapsToDrive()) return;
     if (isPlayersCar()) {
-        const RaceProperties& race = Race::currentProperties();
-        qualified = shownPosition < race.rank;
+        judgeQualification();
         // A line begins at the start line, which the car has just left behind.
-        if (const Track* track = Track::getInstance(); track && isRacedForPlace(race.type))
+        if (const Track* track = Track::getInstance();
+            track && isRacedForPlace(Race::currentProperties().type))
             ai(track->lineNear(worldPosition), /*dropFirst=*/true);
     }
     forceEnd();
+}
+
+void BaseCar::judgeQualification() {
+    qualified = shownPosition < Race::currentProperties().rank;
+}
+
+void BaseCar::setFinishingPlace(int place) {
+    takePlace(place);
+    if (playerDriven && !menuCar) judgeQualification();
 }
 
 void BaseCar::forceEnd() {

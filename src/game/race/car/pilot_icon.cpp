@@ -31,7 +31,10 @@ Point BaseCar::iconHidingPlace() const {
 }
 
 void BaseCar::setRankRacePosition(int place) {
-    if (finished) return;
+    if (!finished) takePlace(place);
+}
+
+void BaseCar::takePlace(int place) {
     racePosition = place;
     if (menuCar) return;
     if (lapStarted && !noPilotIcon) {

@@ -81,7 +81,53 @@ Size GameItemsManager::sharedCarSize(Size offered) {
 void GameItemsManager::orderCars() {
     if (!orderingOn) return;
     sortDescending(cars_, [](const BaseCar& car) { return car.distanceCovered(); });
-    for (int place = 0; const Ref<BaseCar>& car : cars_) car->setRankRacePosition(place++);
+    // A car keeps the place it finished in, and the others take their places in race order. That
+    // gives every car a place of its own until a car passes one that has finished: on the line,
+    // where the finish keeps the place from before the pass, or after it, as the progress of a
+    // finished car is no longer followed.
+    const std::vector<bool> finishedIn =
+        placesHeld([](const BaseCar& car) { return car.finished; });
+    bool shared = false;
+    for (size_t place = 0; place < cars_.size(); ++place)
+        shared = shared || (!cars_[place]->finished && finishedIn[place]);
+    if (shared) {
+        handOutFreePlaces();
+    } else {
+        for (int place = 0; const Ref<BaseCar>& car : cars_) car->setRankRacePosition(place++);
+    }
+    for (const Ref<BaseCar>& car : cars_)
+        if (car->finished && !hasSettledPlace(*car)) settled_.push_back(car.get());
+}
+
+void GameItemsManager::handOutFreePlaces() {
+    // Those that finished before this frame keep their places; the others, those that finished
+    // on this frame included, take the places left, in race order.
+    const std::vector<bool> held =
+        placesHeld([this](const BaseCar& car) { return hasSettledPlace(car); });
+    size_t place = 0;
+    for (const Ref<BaseCar>& car : cars_) {
+        if (hasSettledPlace(*car)) continue;
+        while (place < held.size() && held[place]) ++place;
+        if (car->finished)
+            car->setFinishingPlace(static_cast<int>(place));
+        else
+            car->setRankRacePosition(static_cast<int>(place));
+        ++place;
+    }
+}
+
+std::vector<bool> GameItemsManager::placesHeld(
+    const std::function<bool(const BaseCar&)>& by) const {
+    std::vector<bool> held(cars_.size());
+    for (const Ref<BaseCar>& car : cars_) {
+        const auto place = static_cast<size_t>(car->racePosition);
+        if (by(*car) && car->racePosition >= 0 && place < held.size()) held[place] = true;
+    }
+    return held;
+}
+
+bool GameItemsManager::hasSettledPlace(const BaseCar& car) const {
+    return std::ranges::find(settled_, &car) != settled_.end();
 }
 
 void GameItemsManager::sortCarsBySpeed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,7 +48,8 @@ public:
     /// The frame size that every car's collision rectangle is made from: the first one offered.
     Size sharedCarSize(Size offered);
 
-    /// Sorts the cars by the distance they have covered, and tells each its place.
+    /// Sorts the cars by the distance they have covered, and tells each its place. Cars that have
+    /// finished keep theirs, and no two cars share one.
     void orderCars();
     /// Sorts the computer's cars, strongest first.
     void sortCarsBySpeed();
@@ -66,12 +68,20 @@ public:
 
 private:
     void checkCollisions();
+    /// Places for the cars whose place is not settled, in race order, skipping the settled ones.
+    void handOutFreePlaces();
+    /// Marks, by place, the places held by the cars that `by` picks.
+    std::vector<bool> placesHeld(const std::function<bool(const BaseCar&)>& by) const;
+    /// A car that finished before this frame's race order.
+    bool hasSettledPlace(const BaseCar& car) const;
 
     frw::res::manager* layer_;
     std::vector<Ref<BaseCar>> cars_;
     std::vector<Ref<Bonus>> items_;
     std::vector<std::unique_ptr<fx>> effects_;
     std::optional<Size> carSize_;
+    /// Finished cars, from the frame after their finish on, when their place is settled.
+    std::vector<const BaseCar*> settled_;
     size_t evaluationCursor_ = 0;
     bool raceEnded_ = false;
 };

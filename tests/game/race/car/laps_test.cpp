@@ -206,3 +206,49 @@ TEST_F(Laps, TheRaceIsOrderedByDistanceOnceItIsUnderWay) {
 }
 
 }  // namespace
+
+TEST_F(Laps, EveryCarHasAPlaceOfItsOwnAsTheCarsFinish) {
+    RaceProperties record = raceOn("small.vxpath");
+    record.laps = 2;
+    record.rank = 2;
+    startRace(record);
+    BaseCar& winner = standingCar();
+    BaseCar& second = standingCar();
+    BaseCar& third = standingCar();
+    items().orderingOn = true;
+    const auto places = [&] {
+        return std::vector<int>{winner.racePosition, second.racePosition, third.racePosition};
+    };
+    const auto shown = [&] {
+        return std::vector<int>{winner.getRankRacePosition(), second.getRankRacePosition(),
+                                third.getRankRacePosition()};
+    };
+    const auto driveAlong = [&](BaseCar& car, int from, int to) {
+        for (int index = from; index <= to; index += 6) visit(car, {index});
+    };
+    for (BaseCar* car : {&winner, &second, &third}) {
+        lapFrom(*car, 100);
+        lapFrom(*car, 1);
+    }
+    lapFrom(winner, 1);
+    ASSERT_TRUE(winner.finished);
+    // The third car misses the middle of its last lap, so that its next crossing ends no lap.
+    driveAlong(third, 1, 48);
+    driveAlong(third, 73, 115);
+    driveAlong(second, 1, 109);
+    ASSERT_EQ(places(), (std::vector<int>{0, 2, 1}));
+
+    // A car that overtakes on its finishing line finishes in the place it has won.
+    visit(second, {0});
+    ASSERT_TRUE(second.finished);
+    EXPECT_EQ(places(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(shown(), places());
+    EXPECT_TRUE(second.qualified) << "the first two places go on";
+
+    // A car that is ahead on distance without having finished comes after those that have.
+    visit(third, {0, 30});
+    ASSERT_FALSE(third.finished);
+    ASSERT_GT(third.distanceCovered(), winner.distanceCovered());
+    EXPECT_EQ(places(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(shown(), places());
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +95,16 @@ protected:
         return fault;
     }
 
+    /// Each car in a place of its own, from the first to the last.
+    static std::string everyPlaceHeldOnce(const std::vector<Ref<BaseCar>>& cars) {
+        std::vector<int> places;
+        for (const Ref<BaseCar>& car : cars) places.push_back(car->racePosition);
+        std::ranges::sort(places);
+        for (int place = 0; const int held : places)
+            if (held != place++) return fmt::format("the places are {}", fmt::join(places, ", "));
+        return {};
+    }
+
     /// Puts items of the kinds that `make` chooses on that many of the places of that key.
     template <class Make>
     void layItems(const char* key, size_t count, std::mt19937& draw, Make make) {
@@ -105,7 +116,8 @@ protected:
     }
 
     /// Nine opponents and the player's car, which the computer drives too, race until all have
-    /// finished, among hazards and pickups. Answers the first fault seen, or nothing.
+    /// finished, among hazards and pickups, each in a place of its own all along. Answers the first
+    /// fault seen, or nothing.
     std::string raceTheFullGrid(uint32_t seed) {
         tools::seedRandom(seed);
         std::mt19937 draw(seed);
@@ -135,6 +147,8 @@ protected:
         std::map<const BaseCar*, Watch> watches;
         for (int frame = 0; frame < kMostFrames; ++frame) {
             this->frame();
+            if (const std::string fault = everyPlaceHeldOnce(items().cars()); !fault.empty())
+                return fmt::format("{} on frame {}", fault, frame);
             int finished = 0;
             for (const Ref<BaseCar>& car : items().cars()) {
                 Watch& watch = watches[car.get()];
