@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "frw/res/scroll.h"
 #include "game/data/game_data.h"
@@ -86,8 +87,10 @@ TEST_F(RaceLook, TheDisplaysOfConeAndTimedRaces) {
 }
 
 TEST_F(RaceLook, TheDisplayOfATimedRace) {
-    RaceProperties record = gameData().tracks.at(4);
-    ASSERT_EQ(record.type, RaceType::Attack);
+    const std::vector<RaceProperties>& races = gameData().tracks;
+    const auto attack = std::ranges::find(races, RaceType::Attack, &RaceProperties::type);
+    ASSERT_NE(attack, races.end()) << "the race list has no race against the clock";
+    RaceProperties record = *attack;
     RaceStage& race = stage();
     race.build(record, 0);
     ASSERT_GT(framesUntil([&] { return race.state() == RaceStage::State::Racing; }), 0);
