@@ -30,10 +30,7 @@ std::optional<int> bonusState(const frw::core::scene* running) {
 
 bool bonusOnZone(const frw::core::scene* running) {
     const auto* bonus = dynamic_cast<const SceneBonus*>(running);
-    if (!bonus || bonus->state() != SceneBonus::State::Sweeping) return false;
-    // Within the zone as it is drawn, four times its frame.
-    const float away = std::abs(bonus->zone().position().y - bonus->arrow().position().y);
-    return away <= 2 * frameSize(bonus->zone()).height;
+    return bonus && bonus->state() == SceneBonus::State::Sweeping && bonus->arrowOnZone();
 }
 
 MenuView menuView(const frw::core::scene* running) {

@@ -171,17 +171,21 @@ void SceneBonus::onMessage(unsigned id, frw::message::parameters* /*params*/) {
     info_->hide();
 }
 
+bool SceneBonus::arrowOnZone() const {
+    const float distance = std::abs(zone_->position().y - arrow_->position().y);
+    // Half the zone as it is drawn.
+    return distance <= inStretchedLayout(2 * frameSize(*zone_).height);
+}
+
 void SceneBonus::onCallback(frw::callback::manager* channel) {
     if (channel != frw::callback::manager::TouchTap()) return;
     if (state_ == State::Sweeping) {
-        const float distance = std::abs(zone_->position().y - arrow_->position().y);
-        // Half the zone as it is drawn.
-        if (distance > inStretchedLayout(2 * frameSize(*zone_).height)) {
-            play(Sound::BonusFailed);
-            wrong();
-        } else {
+        if (arrowOnZone()) {
             play(Sound::BonusSuccess);
             correct();
+        } else {
+            play(Sound::BonusFailed);
+            wrong();
         }
     } else if (state_ == State::ResultShown) {
         state_ = State::Leaving;

@@ -41,6 +41,8 @@ public:
     const frw::res::sprite& bar() const { return *bar_; }
     const frw::res::sprite& arrow() const { return *arrow_; }
     const frw::res::sprite& zone() const { return *zone_; }
+    /// Whether a tap now would win the prize.
+    bool arrowOnZone() const;
     BonusInfo& instructions() const { return *info_; }
 
 protected:
