@@ -25,6 +25,8 @@ namespace bench {
 namespace {
 
 constexpr int kSecond = kStepsPerSecond;
+/// How long the menu shows before the first race, as a player reads it.
+constexpr int kMenuSeconds = 3;
 constexpr int kTenCarsOpponents = 9;
 /// The player aims at the node of the track's middle line this many nodes ahead of the car's, and
 /// steers once that is further off the car's heading than this.
@@ -130,6 +132,13 @@ BenchGame::Built BenchGame::built() {
 BenchGame::Built BenchGame::startRace() {
     stepUntil([] { return director().runningSceneName() == scene_names::kMenu; }, 120 * kSecond,
               "the menu");
+    // A player looks at the menu before the race, and so the driver has its sheet, which the
+    // achievement banner shares, before any race: a bench that never drew it would load it then.
+    if (window_)
+        for (int frame = 0; frame < kMenuSeconds * kSecond; ++frame) {
+            step();
+            show();
+        }
     GameData& data = gameData();
     data.setRaceIndex(tenCarRace());
     // As the menu starts a race: the race scene reads the save files again.
