@@ -64,12 +64,7 @@ void SceneBonus::initialize() {
     zone_ = inBatch("Correct", kPriorityNormal + 2, kBarAt);
     arrow_ = inBatch("Arrow", kPriorityNormal + 3, kBarAt);
 
-    scanlines_ = make<frw::res::manager>("SCANLINES MANAGER");
-    scanlinesPicture_ = pixelSprite("Scanlines.png", {.at = {160, 240}, .stretched = true});
-    if (gameData().oldTV) {
-        scanlines_->push(scanlinesPicture_.get());
-        push(scanlines_.get(), kScanlinesDepth);
-    }
+    if (gameData().oldTV) push(scanlines_.emplace(true).layer(), kScanlinesDepth);
 
     layOutTravel();
     push(layer_.get(), kGameDepth);
@@ -121,9 +116,7 @@ void SceneBonus::finalize() {
     registration_.reset();
     taps_.reset();
     stop(Sound::ChickenMusic);
-    for (Owned<frw::res::sprite>* part :
-         {&scanlinesPicture_, &set_, &arrow_, &bar_, &zone_, &driver_})
-        part->reset();
+    for (Owned<frw::res::sprite>* part : {&set_, &arrow_, &bar_, &zone_, &driver_}) part->reset();
     title_.reset();
     line_.reset();
     scanlines_.reset();

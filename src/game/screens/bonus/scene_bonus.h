@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frw/callback/subscription.h"
 #include "frw/core/scene.h"
 #include "frw/math/path.h"
@@ -9,6 +11,7 @@
 #include "frw/res/menu_popup.h"
 #include "frw/res/owned.h"
 #include "game/screens/bonus/bonus_info.h"
+#include "game/screens/widgets/scanlines.h"
 
 /// The timing game after a won race: an arrow sweeps up and down a bar, and a tap that stops it
 /// on the target zone wins 10,000 points.
@@ -71,8 +74,7 @@ private:
     Owned<frw::res::menuPopup> success_;
     Owned<frw::res::manager> layer_;
     Ref<frw::res::managerBatch> batch_;
-    Owned<frw::res::manager> scanlines_;
-    Owned<frw::res::sprite> scanlinesPicture_;
+    std::optional<Scanlines> scanlines_;
     Owned<frw::res::sprite> set_;
     Owned<frw::res::sprite> driver_;
     Owned<frw::res::sprite> bar_;

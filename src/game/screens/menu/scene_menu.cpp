@@ -30,7 +30,6 @@ namespace {
 constexpr float kFade = 1;
 constexpr float kPanelDelay = 0.4f;
 constexpr float kEntryPause = 1.5f;
-constexpr const char* kScanlines = "Scanlines.png";
 constexpr const char* kRankFile = "rank.bin";
 constexpr const char* kCredits = "common/vx_credits.xml";
 constexpr int kNoRank = 9999;
@@ -96,9 +95,7 @@ void SceneMenu::initialize() {
     buildCarsMenu();
     buildLock();
 
-    scanlines_ = make<frw::res::manager>("SCANLINES MANAGER");
-    scanlinesPicture_ = pixelSprite(kScanlines, {.at = {160, 240}, .stretched = true});
-    if (gameData().oldTV) scanlines_->push(scanlinesPicture_.get());
+    scanlines_.emplace(gameData().oldTV);
 
     raceSprites_->push(items_.get());
     if (returnedFromRace_) {
@@ -115,7 +112,7 @@ void SceneMenu::initialize() {
     push(cars_->popup.get(), kCarsDepth);
     push(raceDisplay_.get(), kRaceDisplayDepth);
     if (auto* popups = frw::game::popupmanager::getInstance()) push(popups, kPopupsDepth);
-    push(scanlines_.get(), kScanlinesDepth);
+    push(scanlines_->layer(), kScanlinesDepth);
     push(exitQuestion_.get(), kExitQuestionDepth);
 
     for (frw::res::button* backButton : std::initializer_list<frw::res::button*>{
@@ -576,8 +573,8 @@ bool SceneMenu::onRaceChoiceMessage(MenuMessage message) {
 void SceneMenu::onOptionsMessage(MenuMessage message) {
     GameData& data = gameData();
     switch (message) {
-        case MenuMessage::ScanlinesOn: scanlines_->push(scanlinesPicture_.get()); break;
-        case MenuMessage::ScanlinesOff: scanlines_->pop(scanlinesPicture_.get()); break;
+        case MenuMessage::ScanlinesOn: scanlines_->show(true); break;
+        case MenuMessage::ScanlinesOff: scanlines_->show(false); break;
         case MenuMessage::OptionsBack:
             hideOptionsMenu();
             showMainMenu();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "frw/callback/subscription.h"
@@ -15,6 +16,7 @@
 #include "game/screens/menu/car_messages.h"
 #include "game/screens/menu/menu_buttons.h"
 #include "game/screens/menu/scene_menu_games.h"
+#include "game/screens/widgets/scanlines.h"
 
 class CarCamera;
 class GameItemsManager;
@@ -224,8 +226,7 @@ private:
     Owned<CarMessage> carMessage_;
     Owned<frw::game::requestreview> review_;
     Owned<frw::game::credits> creditsRoll_;
-    Owned<frw::res::manager> scanlines_;
-    Owned<frw::res::sprite> scanlinesPicture_;
+    std::optional<Scanlines> scanlines_;
     Owned<BackButtonLayer> backKey_;
 
     frw::message::Registration registration_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "frw/callback/listener.h"
 #include "frw/callback/subscription.h"
@@ -10,6 +11,7 @@
 #include "frw/res/menu_popup.h"
 #include "game/data/race_properties.h"
 #include "game/race/widgets/elements.h"
+#include "game/screens/widgets/scanlines.h"
 
 class BackButtonLayerGame;
 class BaseCar;
@@ -183,8 +185,7 @@ private:
     Owned<EndPrecision> precision_;
     Owned<EndTimeAttack> timeAttack_;
     Owned<GamePause> pause_;
-    Owned<frw::res::manager> scanlinesLayer_;
-    Owned<frw::res::sprite> scanlines_;
+    std::optional<Scanlines> scanlines_;
     Owned<frw::res::menuPopup> bonusWarning_;
     Owned<frw::res::quad> bonusBackground_;
     Owned<frw::res::sprite> bonusPicture_;

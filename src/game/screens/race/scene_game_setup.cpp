@@ -88,12 +88,7 @@ void SceneGame::initialize() {
     precision_ = make<EndPrecision>(player_.get());
     preGara_ = make<PreGara>(record);
     push(preGara_.get(), kBriefingDepth);
-    if (data.oldTV) {
-        scanlinesLayer_ = make<frw::res::manager>("SCANLINES MANAGER");
-        scanlines_ = pixelSprite(
-            "Scanlines.png", {.in = scanlinesLayer_.get(), .at = {160, 240}, .stretched = true});
-        push(scanlinesLayer_.get(), kScanlinesDepth);
-    }
+    if (data.oldTV) push(scanlines_.emplace(true).layer(), kScanlinesDepth);
     push(frw::game::achievements::getInstance(), kAchievementsDepth);
     planBrokenEngine(record);
 
@@ -173,6 +168,5 @@ void SceneGame::finalize() {
     lights_.reset();
     display_.reset();
     scanlines_.reset();
-    scanlinesLayer_.reset();
     if (gameData().inTimeAttack()) saveRecordToGameCenter();
 }
