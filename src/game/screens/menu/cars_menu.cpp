@@ -72,16 +72,7 @@ void SceneMenu::buildCarsMenu() {
                                   .alpha = 0,
                                   .align = Align::Left});
 
-    panel.play = make<buttonCarsPlay>();
-    panel.next = make<buttonCarsNext>();
-    panel.prev = make<buttonCarsPrev>();
-    panel.back = make<buttonCarsBack>();
-    panel.back->priority(static_cast<int>(kPriorityNormal) + 10);
-    for (frw::res::button* item : panel.buttons()) {
-        item->alpha(0);
-        popup->push(item);
-    }
-    popup->disable();
+    panel.makeKeys();
 }
 
 void SceneMenu::showCarsMenu() {

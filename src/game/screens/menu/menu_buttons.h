@@ -12,6 +12,8 @@
 
 /// Its place keeps its distance from the edges of any screen.
 inline constexpr Look kStretched{.stretched = true};
+/// A panel's back key is drawn over the panel's other keys.
+inline constexpr int kBackKeyPriority = static_cast<int>(kPriorityNormal) + 10;
 
 class buttonPlay : public MessageButton {
 public:

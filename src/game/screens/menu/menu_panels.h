@@ -20,6 +20,20 @@ struct ChoicePanel {
         return {play.get(), next.get(), prev.get(), back.get()};
     }
 
+    /// Makes the four keys, unseen, in the popup, and leaves the popup disabled until it shows.
+    void makeKeys() {
+        play = make<Play>();
+        next = make<Next>();
+        prev = make<Prev>();
+        back = make<Back>();
+        back->priority(kBackKeyPriority);
+        for (frw::res::button* item : buttons()) {
+            item->alpha(0);
+            popup->push(item);
+        }
+        popup->disable();
+    }
+
     Owned<frw::res::menuPopup> popup;
     Owned<frw::res::sprite> underSkin;
     Owned<frw::res::sprite> skin;

@@ -161,7 +161,7 @@ void SceneMenu::buildMainMenu() {
     credits_ = make<buttonCredits>();
     facebook_ = make<buttonFacebook>();
     back_ = make<buttonBack>();
-    back_->priority(static_cast<int>(kPriorityNormal) + 10);
+    back_->priority(kBackKeyPriority);
     const Size backSize = back_->size();
     back_->position({315 - backSize.width / 2 * 4, backSize.height * 4 + (wide ? 4.0f : 25.0f)});
 
@@ -219,7 +219,7 @@ void SceneMenu::buildOptions() {
     sound_ = make<buttonSound>(panel);
     sound_->position({sound_->size().width / 2 * 4 + 5, linkY});
     optionsBack_ = make<buttonOptionsBack>();
-    optionsBack_->priority(static_cast<int>(kPriorityNormal) + 10);
+    optionsBack_->priority(kBackKeyPriority);
 
     schemePicture_ = pixelSprite("Control2", {.stretched = true});
     for (int scheme = 0; scheme < kControlSchemeCount; ++scheme)

@@ -148,16 +148,7 @@ void SceneMenu::buildTracksMenu() {
     panel.firstTime = pixelLabel("-", left);
     panel.firstHolder = pixelLabel("", label);
 
-    panel.play = make<buttonTrackPlay>();
-    panel.next = make<buttonTrackNext>();
-    panel.prev = make<buttonTrackPrev>();
-    panel.back = make<buttonTrackBack>();
-    panel.back->priority(static_cast<int>(kPriorityNormal) + 10);
-    for (frw::res::button* item : panel.buttons()) {
-        item->alpha(0);
-        popup->push(item);
-    }
-    popup->disable();
+    panel.makeKeys();
 }
 
 void SceneMenu::buildLock() {
