@@ -76,6 +76,62 @@ TEST_F(RaceSceneTest, ThePlaceDecidesTheCupAndWhereTheRaceLeads) {
     }
 }
 
+bool reached(std::string_view scene) {
+    return std::ranges::any_of(RaceSceneTest::arrivals(),
+                               [scene](const Arrival& arrival) { return arrival.scene == scene; });
+}
+
+TEST_F(RaceSceneTest, APauseOverTheBonusWarningKeepsItsTapsToItself) {
+    enum class Choice { Resume, Restart, Leave };
+    struct Case {
+        Choice choice;
+        const char* next;
+    };
+    for (const auto [choice, next] :
+         {Case{Choice::Resume, "SceneFakeToBonus"}, Case{Choice::Restart, "SceneFakeToGame"},
+          Case{Choice::Leave, "SceneMenu"}}) {
+        SCOPED_TRACE(next);
+        arrivals().clear();
+        SceneGame& race =
+            startRace(firstRaceOf(RaceType::Race), [](RaceProperties& record) { record.laps = 1; });
+        goToRacing(race);
+        finishInPlace(race, 0);
+        ASSERT_TRUE(stepUntil([&] { return race.state() == State::Standings; }, 30 * 6));
+        ASSERT_TRUE(stepUntil([&] { return race.standings()->menuButton().isEnable(); }, 60));
+        press(race.standings()->menuButton());
+        ASSERT_TRUE(stepUntil([&] { return race.state() == State::BonusWarning; }, 3));
+        step(15);  // past the double-tap window of the menu button's press
+
+        pressBackKey();
+        GamePause& popup = *race.pausePopup();
+        ASSERT_TRUE(stepUntil([&] { return popup.exitButton().isEnable(); }, 60));
+        switch (choice) {
+            case Choice::Resume:
+                press(popup.resumeButton());
+                ASSERT_TRUE(stepUntil([&] { return race.state() == State::BonusWarning; }, 40));
+                EXPECT_FALSE(reached("SceneFakeToBonus"));
+                // The warning takes its tap again once the race goes on.
+                step(15);
+                tap({160, 240});
+                break;
+            case Choice::Restart: press(popup.restartButton()); break;
+            case Choice::Leave:
+                press(popup.exitButton());
+                step(15);
+                EXPECT_FALSE(reached("SceneFakeToBonus"));
+                ASSERT_TRUE(popup.confirmButton().isEnable());
+                EXPECT_EQ(popup.title().getString(), frw::text::get(102));
+                press(popup.confirmButton());
+                break;
+        }
+        ASSERT_TRUE(stepUntil([&] { return reached(next); }, 90));
+        if (choice != Choice::Resume) {
+            EXPECT_FALSE(reached("SceneFakeToBonus"));
+        }
+        step(45);  // to the end of the fade
+    }
+}
+
 TEST_F(RaceSceneTest, APauseHoldsTheRaceUntilASecondAfterTheResume) {
     SceneGame& race = startRace(firstRaceOf(RaceType::Race));
     goToRacing(race);
