@@ -272,6 +272,37 @@ TEST_F(RaceSceneTest, AnAttackLapUnderTheTargetEndsTheRaceOnceAndIsKept) {
     }
 }
 
+TEST_F(RaceSceneTest, ATimeAttackLeftByThePauseReportsItsBestLap) {
+    GameData& data = gameData();
+    data.mode = GameMode::TimeAttack;
+    data.loadTracksOfMode();
+    // No lap beats a par of a second, so the race would never end by itself.
+    data.attackTarget = 1;
+    data.raceInfos[0] = {.unlocked = true};
+    SceneGame& race = startRace(0);
+    goToRacing(race);
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            autopilot(race);
+            return race.playersCar()->laps == 1;
+        },
+        30 * 120));
+    const float best = data.currentResult().bestTime;
+    ASSERT_LT(best, RaceInfo::kNoTime);
+    EXPECT_TRUE(host_.callsTo("SocialSystem_LeaderboardReportScore").empty());
+
+    pressBackKey();
+    GamePause& popup = *race.pausePopup();
+    ASSERT_TRUE(stepUntil([&] { return popup.exitButton().isEnable(); }, 60));
+    press(popup.exitButton());
+    press(popup.confirmButton());
+    ASSERT_TRUE(stepUntil([&] { return runningSceneName() == "SceneMenu"; }, 90));
+    const auto reports = host_.callsTo("SocialSystem_LeaderboardReportScore");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].arguments.at(0), engine::JavaValue(*data.currentLeaderboardId()));
+    EXPECT_EQ(reports[0].arguments.at(1), engine::JavaValue(static_cast<int>(best * 1000)));
+}
+
 TEST_F(RaceSceneTest, AnOpponentsEngineBreaksWhenTheDrawSaysSo) {
     struct Case {
         int opponents;
