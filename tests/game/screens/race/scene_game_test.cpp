@@ -132,6 +132,28 @@ TEST_F(RaceSceneTest, APauseOverTheBonusWarningKeepsItsTapsToItself) {
     }
 }
 
+TEST_F(RaceSceneTest, EveryRowOfTheStandingsSlidesInToItsPlace) {
+    SceneGame& race = startRace(firstRaceOf(RaceType::Race), [](RaceProperties& record) {
+        record.laps = 1;
+        record.cars.resize(3);
+    });
+    goToRacing(race);
+    finishInPlace(race, 2);
+    ASSERT_TRUE(stepUntil([&] { return race.state() == State::Standings; }, 30 * 6));
+    const auto& rows = race.standings()->rows();
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_NE(rows[3]->icon(), nullptr);
+    EXPECT_EQ(rows[4]->icon(), nullptr);
+    // Every row comes up from below the screen, a tenth of a second after the one above it.
+    for (const auto& row : rows) EXPECT_EQ(row->position().y, 600);
+    step(15);
+    EXPECT_EQ(rows.front()->position().y, 80);
+    EXPECT_EQ(rows.back()->position().y, 600);
+    step(30);
+    for (size_t row = 0; row < rows.size(); ++row)
+        EXPECT_EQ(rows[row]->position().y, 80 + 35 * float(row)) << "row " << row + 1;
+}
+
 TEST_F(RaceSceneTest, APauseHoldsTheRaceUntilASecondAfterTheResume) {
     SceneGame& race = startRace(firstRaceOf(RaceType::Race));
     goToRacing(race);
