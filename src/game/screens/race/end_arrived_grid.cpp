@@ -76,12 +76,9 @@ EndArrivedGrid::EndArrivedGrid(const std::vector<Ref<BaseCar>>& cars)
         const bool filled = index < std::ssize(cars);
         const auto& row = rows_.emplace_back(
             make<ArrivedGrid>(*this, filled ? cars[size_t(index)].get() : nullptr, index + 1));
+        // The empty rows slide in after the others, on the same beat.
         const float delay = static_cast<float>(index) * kRowDelay;
-        if (filled)
-            row->tweenPosition(kRowsEnterFrom, rowPlace(index), 1, kOnce, {}, /*bySin=*/true,
-                               delay);
-        else
-            row->position(rowPlace(index));
+        row->tweenPosition(kRowsEnterFrom, rowPlace(index), 1, kOnce, {}, /*bySin=*/true, delay);
     }
     push(buttons_.restart.get());
     push(buttons_.menu.get());

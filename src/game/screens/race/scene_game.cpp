@@ -356,7 +356,8 @@ void SceneGame::onCallback(Channel* channel) {
         if (!halted_) send(GameMessage::Pause);
     } else if (channel == Channel::PauseOn()) {
         if (state_ == State::Racing) send(GameMessage::Pause);
-    } else if (channel == Channel::TouchTap() && state_ == State::BonusWarning) {
+    } else if (channel == Channel::TouchTap() && state_ == State::BonusWarning && !halted_) {
+        // Not while halted: then the tap belongs to the pause popup over the warning.
         state_ = State::ToBonus;
         stopRaceSounds();
         leaveFor("SceneFakeToBonus");

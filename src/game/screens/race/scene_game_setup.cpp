@@ -159,6 +159,9 @@ void SceneGame::finalize() {
     precision_.reset();
     timeAttack_.reset();
     uiLayer_.reset();
+    // A time attack left before any lap beat the par still has its best lap to report, which
+    // needs the race's record.
+    if (gameData().inTimeAttack()) saveRecordToGameCenter();
     if (race_) race_->finalize();
     race_.reset();
     track_ = nullptr;
@@ -168,5 +171,4 @@ void SceneGame::finalize() {
     lights_.reset();
     display_.reset();
     scanlines_.reset();
-    if (gameData().inTimeAttack()) saveRecordToGameCenter();
 }

@@ -28,7 +28,9 @@ BriefingPanel::BriefingPanel(std::string_view layer, Ref<PixelButton> button, st
 
 void BriefingPanel::position(Point offset) {
     // The panel keeps to the bottom edge, laid out over the screen's height, while its pictures
-    // keep their shape.
+    // keep their shape. Lowered instead by a quarter of a tall screen's spare height, in design
+    // units, it lost its foot and its last line below the bottom of a 720 x 1280 screen, and all
+    // of its text below that of a 1080 x 2400 one; on 2:3 and wider screens the two agree.
     const float y = offset.y;
     const Size picture = frameSize(*picture_);
     picture_->position(160, 485 - inStretchedLayout(picture.height * 2) + y);

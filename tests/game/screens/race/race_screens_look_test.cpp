@@ -44,9 +44,11 @@ protected:
     /// Whether the label lies wholly on the screen, as drawn.
     void expectOnScreen(const frw::res::element& label, const char* what) {
         const Rect drawn = label.rect();
-        const float width = GetParam().surface.width;
+        const Size surface = GetParam().surface;
         EXPECT_GE(drawn.minX(), -1) << what;
-        EXPECT_LE(drawn.maxX(), width + 1) << what;
+        EXPECT_LE(drawn.maxX(), surface.width + 1) << what;
+        EXPECT_GE(drawn.minY(), -1) << what;
+        EXPECT_LE(drawn.maxY(), surface.height + 1) << what;
     }
 };
 
@@ -121,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(SurfacesAndLanguages, RaceScreensLook,
                          testing::Values(Look{{640, 960}, "en"}, Look{{720, 1280}, "de"},
                                          Look{{768, 1024}, "ru"}, Look{{640, 960}, "zh"},
                                          Look{{720, 1280}, "ru"}, Look{{768, 1024}, "zh"},
-                                         Look{{768, 1024}, "de", /*oldTV=*/true}),
+                                         Look{{768, 1024}, "de", /*oldTV=*/true},
+                                         Look{{1080, 2400}, "zh"}),
                          describe);
 
 }  // namespace

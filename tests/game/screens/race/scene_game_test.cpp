@@ -76,6 +76,84 @@ TEST_F(RaceSceneTest, ThePlaceDecidesTheCupAndWhereTheRaceLeads) {
     }
 }
 
+bool reached(std::string_view scene) {
+    return std::ranges::any_of(RaceSceneTest::arrivals(),
+                               [scene](const Arrival& arrival) { return arrival.scene == scene; });
+}
+
+TEST_F(RaceSceneTest, APauseOverTheBonusWarningKeepsItsTapsToItself) {
+    enum class Choice { Resume, Restart, Leave };
+    struct Case {
+        Choice choice;
+        const char* next;
+    };
+    for (const auto [choice, next] :
+         {Case{Choice::Resume, "SceneFakeToBonus"}, Case{Choice::Restart, "SceneFakeToGame"},
+          Case{Choice::Leave, "SceneMenu"}}) {
+        SCOPED_TRACE(next);
+        arrivals().clear();
+        SceneGame& race =
+            startRace(firstRaceOf(RaceType::Race), [](RaceProperties& record) { record.laps = 1; });
+        goToRacing(race);
+        finishInPlace(race, 0);
+        ASSERT_TRUE(stepUntil([&] { return race.state() == State::Standings; }, 30 * 6));
+        ASSERT_TRUE(stepUntil([&] { return race.standings()->menuButton().isEnable(); }, 60));
+        press(race.standings()->menuButton());
+        ASSERT_TRUE(stepUntil([&] { return race.state() == State::BonusWarning; }, 3));
+        step(15);  // past the double-tap window of the menu button's press
+
+        pressBackKey();
+        GamePause& popup = *race.pausePopup();
+        ASSERT_TRUE(stepUntil([&] { return popup.exitButton().isEnable(); }, 60));
+        switch (choice) {
+            case Choice::Resume:
+                press(popup.resumeButton());
+                ASSERT_TRUE(stepUntil([&] { return race.state() == State::BonusWarning; }, 40));
+                EXPECT_FALSE(reached("SceneFakeToBonus"));
+                // The warning takes its tap again once the race goes on.
+                step(15);
+                tap({160, 240});
+                break;
+            case Choice::Restart: press(popup.restartButton()); break;
+            case Choice::Leave:
+                press(popup.exitButton());
+                step(15);
+                EXPECT_FALSE(reached("SceneFakeToBonus"));
+                ASSERT_TRUE(popup.confirmButton().isEnable());
+                EXPECT_EQ(popup.title().getString(), frw::text::get(102));
+                press(popup.confirmButton());
+                break;
+        }
+        ASSERT_TRUE(stepUntil([&] { return reached(next); }, 90));
+        if (choice != Choice::Resume) {
+            EXPECT_FALSE(reached("SceneFakeToBonus"));
+        }
+        step(45);  // to the end of the fade
+    }
+}
+
+TEST_F(RaceSceneTest, EveryRowOfTheStandingsSlidesInToItsPlace) {
+    SceneGame& race = startRace(firstRaceOf(RaceType::Race), [](RaceProperties& record) {
+        record.laps = 1;
+        record.cars.resize(3);
+    });
+    goToRacing(race);
+    finishInPlace(race, 2);
+    ASSERT_TRUE(stepUntil([&] { return race.state() == State::Standings; }, 30 * 6));
+    const auto& rows = race.standings()->rows();
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_NE(rows[3]->icon(), nullptr);
+    EXPECT_EQ(rows[4]->icon(), nullptr);
+    // Every row comes up from below the screen, a tenth of a second after the one above it.
+    for (const auto& row : rows) EXPECT_EQ(row->position().y, 600);
+    step(15);
+    EXPECT_EQ(rows.front()->position().y, 80);
+    EXPECT_EQ(rows.back()->position().y, 600);
+    step(30);
+    for (size_t row = 0; row < rows.size(); ++row)
+        EXPECT_EQ(rows[row]->position().y, 80 + 35 * float(row)) << "row " << row + 1;
+}
+
 TEST_F(RaceSceneTest, APauseHoldsTheRaceUntilASecondAfterTheResume) {
     SceneGame& race = startRace(firstRaceOf(RaceType::Race));
     goToRacing(race);
@@ -214,6 +292,37 @@ TEST_F(RaceSceneTest, AnAttackLapUnderTheTargetEndsTheRaceOnceAndIsKept) {
         ASSERT_TRUE(stepUntil([&] { return runningSceneName() == "SceneMenu"; }, 90));
         step(45);
     }
+}
+
+TEST_F(RaceSceneTest, ATimeAttackLeftByThePauseReportsItsBestLap) {
+    GameData& data = gameData();
+    data.mode = GameMode::TimeAttack;
+    data.loadTracksOfMode();
+    // No lap beats a par of a second, so the race would never end by itself.
+    data.attackTarget = 1;
+    data.raceInfos[0] = {.unlocked = true};
+    SceneGame& race = startRace(0);
+    goToRacing(race);
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            autopilot(race);
+            return race.playersCar()->laps == 1;
+        },
+        30 * 120));
+    const float best = data.currentResult().bestTime;
+    ASSERT_LT(best, RaceInfo::kNoTime);
+    EXPECT_TRUE(host_.callsTo("SocialSystem_LeaderboardReportScore").empty());
+
+    pressBackKey();
+    GamePause& popup = *race.pausePopup();
+    ASSERT_TRUE(stepUntil([&] { return popup.exitButton().isEnable(); }, 60));
+    press(popup.exitButton());
+    press(popup.confirmButton());
+    ASSERT_TRUE(stepUntil([&] { return runningSceneName() == "SceneMenu"; }, 90));
+    const auto reports = host_.callsTo("SocialSystem_LeaderboardReportScore");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].arguments.at(0), engine::JavaValue(*data.currentLeaderboardId()));
+    EXPECT_EQ(reports[0].arguments.at(1), engine::JavaValue(static_cast<int>(best * 1000)));
 }
 
 TEST_F(RaceSceneTest, AnOpponentsEngineBreaksWhenTheDrawSaysSo) {
