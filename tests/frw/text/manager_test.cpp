@@ -118,6 +118,14 @@ TEST_F(Texts, AFileMissingChangesNothingAndABrokenOneIsLogged) {
     EXPECT_THAT(log_, testing::HasSubstr("void frw::text::manager::load(char const*, char const*) "
                                          "-- NATIVE ERROR -- \nCannot load texts.xml\n>>\n"));
     EXPECT_THAT(log_, testing::HasSubstr("\nRoot non trovato texts.xml\n"));
+
+    load();
+    log_.clear();
+    std::string deep = "<texts><id value='2'><eng value='deep'/></id>";
+    for (int i = 0; i < 40'000; ++i) deep += "<id>";
+    load(deep.c_str());
+    EXPECT_EQ(get(2), "");
+    EXPECT_THAT(log_, testing::HasSubstr("\nCannot load texts.xml\n"));
 }
 
 TEST_F(Texts, WithoutEnglishADeviceReadsItalian) {
