@@ -99,6 +99,25 @@ TEST_F(Credits, AreDoneWhenTheLastItemHasRolledOff) {
     for (const char* path : {"empty.xml", "missing.xml"}) EXPECT_TRUE(roll(path)->done()) << path;
 }
 
+TEST_F(Credits, AFileCutShortIsReadAsFarAsItGoes) {
+    writeCacheFile("cut.xml",
+                   "<roll><properties speed='5'/><text value='one'/><text value='two'/>");
+    const Ref<credits> cut = roll("cut.xml");
+    ASSERT_EQ(cut->items().size(), 2u);
+    EXPECT_EQ(cut->items()[1]->line()->getString(), "two");
+    EXPECT_EQ(cut->speed(), 5);
+    EXPECT_THAT(log_, testing::HasSubstr("\nCannot load cut.xml\n"));
+    EXPECT_THAT(log_, testing::Not(testing::HasSubstr("Root non trovato")));
+
+    // Nested too deep to be read at all, it has no root.
+    std::string deep = "<roll><text value='one'/>";
+    for (int i = 0; i < 40'000; ++i) deep += "<text>";
+    writeCacheFile("deep.xml", deep);
+    EXPECT_TRUE(roll("deep.xml")->items().empty());
+    EXPECT_THAT(log_, testing::HasSubstr("\nCannot load deep.xml\n"));
+    EXPECT_THAT(log_, testing::HasSubstr("\nRoot non trovato\n"));
+}
+
 TEST_F(Credits, AreDrawnRollingUpTheScreen) {
     const Ref<credits> shown = roll("common/vx_credits.xml");
     stage().push(shown.get());
