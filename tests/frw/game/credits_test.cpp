@@ -127,12 +127,29 @@ TEST_F(Credits, AreDrawnRollingUpTheScreen) {
     const Rect inked = test::inkedArea(picture);
     EXPECT_GT(inked.size.height, 400);
 
+    // Four seconds at 30 units a second: each line is drawn 120 units above where it started,
+    // in its own colour.
     const Ref<credits> ours = roll();
     stage().pop(shown.get());
     stage().push(ours.get());
     ours->show(1);
-    step(int(12 * 30 / 3.f));
-    snapshot("credits_fixture");
+    step(4 * 30);
+    const engine::Image rolled = snapshot("credits_fixture");
+    const auto rowsInked = [&](auto isColour) {
+        int top = rolled.height, bottom = 0;
+        for (int i = 0; i < rolled.width * rolled.height; ++i)
+            if (isColour(rolled.pixels[i]))
+                top = std::min(top, i / rolled.width),
+                bottom = std::max(bottom, i / rolled.width + 1);
+        return (top + bottom) / 2.0f;
+    };
+    constexpr float kPixelsPerUnit = 640 / 320.0f;
+    const auto& title = *ours->items()[0];
+    const auto& red = *ours->items()[2];
+    EXPECT_NEAR(rowsInked([](engine::Rgba8 p) { return p == test::kWhitePixel; }),
+                (title.start.y - 120) * kPixelsPerUnit, 4);
+    EXPECT_NEAR(rowsInked([](engine::Rgba8 p) { return p == test::kRedPixel; }),
+                (red.start.y - 120) * kPixelsPerUnit, 4);
     stage().pop(ours.get());
 }
 
