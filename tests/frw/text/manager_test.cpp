@@ -128,6 +128,15 @@ TEST_F(Texts, AFileMissingChangesNothingAndABrokenOneIsLogged) {
     EXPECT_THAT(log_, testing::HasSubstr("\nCannot load texts.xml\n"));
 }
 
+TEST_F(Texts, ASecondLoadEmptiesTheFirstTenLanguagesOnly) {
+    load();
+    load(R"(<texts><id value="1"><eng value="first again"/><ko value="dul"/></id></texts>)");
+    EXPECT_EQ(get(1), "first again");
+    EXPECT_EQ(get(2), "") << "gone with the first file";
+    host_.setLanguage("ko");
+    EXPECT_EQ(get(1), "hana") << "Korean keeps the text it had";
+}
+
 TEST_F(Texts, WithoutEnglishADeviceReadsItalian) {
     load("<texts><id value='1'><ita value='uno'/></id></texts>");
     host_.setLanguage("de");
