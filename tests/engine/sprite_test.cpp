@@ -259,5 +259,26 @@ TEST_F(Sprites, ParticlesMoveOnlyWhenUpdatedAndTheirSystemLeavesWhenDone) {
     EXPECT_EQ(system.get(), nullptr);
 }
 
+TEST_F(Sprites, AParticleFileIsHeldToSaneAmountsAndOneNestedTooDeepIsRefused) {
+    loadSheet();
+    // A few digits too many ask for tens of thousands of particles in the first frame.
+    writePackageFile("typo.plist", R"(<plist><dict><key>frame</key><string>inner</string>
+        <key>maxParticles</key><integer>100000</integer><key>duration</key><real>10</real>
+        <key>emissionRate</key><real>1000000</real><key>life</key><real>100</real></dict></plist>)");
+    const Ref<ParticleSystem> system = add<ParticleSystem>();
+    ASSERT_TRUE(system->initWithFile("typo.plist"));
+    system->update(kFrame);
+    EXPECT_LE(system->getParticleCount(), size_t(ParticleSystem::kFastestEmission * kFrame) + 1);
+    for (int i = 0; i < 40; ++i) system->update(kFrame);
+    EXPECT_EQ(system->getParticleCount(), size_t(ParticleSystem::kMostParticles));
+    EXPECT_THAT(log_, testing::HasSubstr("typo.plist asks for maxParticles"));
+
+    std::string deep = "<plist><dict><key>frame</key><string>inner</string><key>x</key>";
+    for (int i = 0; i < 40'000; ++i) deep += "<array>";
+    writePackageFile("deep.plist", deep);
+    EXPECT_FALSE(add<ParticleSystem>()->initWithFile("deep.plist"));
+    EXPECT_THAT(log_, testing::HasSubstr("deep.plist is missing or damaged"));
+}
+
 }  // namespace
 }  // namespace test

@@ -151,12 +151,8 @@ TEST_P(DamagedFile, TheMenuIsReachedAndNoProgressIsLost) {
     if (row.race != Race::None) {
         ASSERT_EQ(run.states.size(), 2u);
         const json& race = run.states[1];
-        std::vector<std::string> alerts = row.alerts;
+        // A track that does not load sends the player back to the menu, without a box.
         if (row.race == Race::Refused) {
-            const bool empty = row.damage == Damage::Empty;
-            alerts.push_back(fmt::format("ERROR: Track file {} {}",
-                                         fs::path(row.file).filename().string(),
-                                         empty ? "not found" : "is damaged"));
             EXPECT_EQ(race["scene"], "SceneMenu");
         } else {
             EXPECT_EQ(race["scene"], "SceneGame");
@@ -164,7 +160,7 @@ TEST_P(DamagedFile, TheMenuIsReachedAndNoProgressIsLost) {
                             return car["player"] == true && car["speed"] > 1;
                         })));
         }
-        EXPECT_EQ(race["alerts"], json(alerts));
+        EXPECT_EQ(race["alerts"], json(row.alerts));
     }
 
     if (row.otherSave) {

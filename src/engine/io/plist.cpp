@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/io/files.h"
+#include "engine/io/xml_nesting.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,8 @@ std::string textOf(const TiXmlElement& element) {
 
 std::optional<PlistValue> PlistValue::load(std::string_view path) {
     TiXmlDocument document;
-    if (std::optional<std::string> text = files().getFileData(path)) {
+    std::optional<std::string> text = files().getFileData(path);
+    if (text && xmlNestsWithinLimit(*text)) {
         // The parser steps over a whole UTF-8 sequence without looking for the end inside it.
         text->append(4, '\0');
         document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);

@@ -1,5 +1,7 @@
 #include "engine/scene/particle_system.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -21,9 +23,17 @@ bool ParticleSystem::initWithFile(std::string_view plist) {
     const auto spread = [&](const std::string& key) {
         return Spread{number(key), number(key + "Variance")};
     };
-    settings_ = {.maxParticles = static_cast<size_t>(std::max(0, (*file)["maxParticles"].asInt())),
+    const auto bounded = [&](std::string_view key, float most) {
+        const float asked = number(key);
+        if (asked > most)
+            log(LogPriority::Warning, "engine",
+                fmt::format("the particle file {} asks for {} {}; it gets {}", plist, key, asked,
+                            most));
+        return std::clamp(asked, 0.0f, most);
+    };
+    settings_ = {.maxParticles = static_cast<size_t>(bounded("maxParticles", kMostParticles)),
                  .duration = number("duration"),
-                 .emissionRate = number("emissionRate"),
+                 .emissionRate = bounded("emissionRate", kFastestEmission),
                  .life = spread("life"),
                  .angle = spread("angle"),
                  .speed = spread("speed"),

@@ -12,6 +12,11 @@ namespace engine {
 /// Nothing happens unless its owner calls `update`.
 class ParticleSystem : public Node {
 public:
+    /// Far above any burst of ours; a file that asks for more gets these, so that a typo cannot
+    /// fill a frame with particles.
+    static constexpr int kMostParticles = 1000;
+    static constexpr float kFastestEmission = 1000;  // particles a second
+
     /// False, and a log line, when the file or its frame is missing. The system is then finished.
     bool initWithFile(std::string_view plist);
 

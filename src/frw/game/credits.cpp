@@ -43,10 +43,9 @@ void credits::read(std::string_view xmlPath) {
     const file::Stream stream = file::manager::open(xmlPath, "rt");
     if (!stream) return;
     TiXmlDocument document;
-    if (!xml::parseBuffer(document, stream->bytes())) {
+    // A file cut short is read as far as it goes.
+    if (!xml::parseBuffer(document, stream->bytes()))
         logError(kSignature, fmt::format("Cannot load {}", xmlPath));
-        return;
-    }
     const TiXmlElement* root = document.RootElement();
     if (!root) {
         logError(kSignature, "Root non trovato");

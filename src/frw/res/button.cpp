@@ -135,6 +135,12 @@ void button::attachIcon(Ref<sprite> icon) {
     icon_->push(getManager());
 }
 
+bool button::carries(const overlaybase* member) {
+    bool found = false;
+    forEachAttachment([&](const element& attached) { found = found || &attached == member; });
+    return found;
+}
+
 void button::changeFrame(engine::SpriteFrame* frame) {
     initWithSpriteFrame(frame);
     position(position());

@@ -54,6 +54,8 @@ public:
     /// It takes the place of any icon before it.
     void attachIcon(Ref<sprite> icon);
     sprite* icon() const { return icon_.get(); }
+    /// Whether it is one of the labels or the icon that follow the button.
+    bool carries(const overlaybase* member);
     void iconPosition(float x, float y) { iconOffset_ = {x, y}; }
     void iconScale(float factor) { iconScale_ = factor; }
 

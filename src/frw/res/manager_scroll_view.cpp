@@ -33,8 +33,8 @@ managerScrollView::managerScrollView(std::string_view name, int axis, Point orig
 void managerScrollView::push(overlaybase* member) {
     if (!member || member->getManager()) return;
     auto* item = dynamic_cast<element*>(member);
-    // A button's label and icon come along with it, and are no items of their own.
-    if (!item || adopting_) return manager::push(member);
+    // A button's labels and icon come along with it, and are no items of their own.
+    if (!item || isCarried(member)) return manager::push(member);
     const Size size = item->size();
     float extent = 0;
     if (item->kind() == OverlayKind::Button) {
@@ -46,16 +46,20 @@ void managerScrollView::push(overlaybase* member) {
     lastExtent_ = static_cast<int>(extent);
     lastItemSize_ = size;
     items_.push_back(item);
-    adopting_ = true;
     manager::push(member);
-    adopting_ = false;
 }
 
 void managerScrollView::pop(overlaybase* member) {
-    const auto found = std::ranges::find(items_, member);
-    if (found == items_.end()) return;
-    items_.erase(found);
+    // A button's labels and icon, no items, leave with it; the manager refuses what is not ours.
+    std::erase(items_, member);
     manager::pop(member);
+}
+
+bool managerScrollView::isCarried(const overlaybase* member) const {
+    return std::ranges::any_of(items_, [member](element* item) {
+        auto* key = item->kind() == OverlayKind::Button ? static_cast<button*>(item) : nullptr;
+        return key && key->carries(member);
+    });
 }
 
 void managerScrollView::enableButtons(bool on) {
@@ -108,9 +112,16 @@ Point managerScrollView::alongAxis(Point delta) const {
 void managerScrollView::onCallback(Channel* channel) {
     const Size design = placement::toDesign({channel->floats[0], channel->floats[1]});
     const Point point{design.width, design.height};
-    if (!enabled || !isInBand(point)) return;
+    if (!enabled) return;
 
     const Ref<managerScrollView> self(this);
+    // A drag ends wherever the finger is lifted, or its buttons would stay deaf.
+    if (channel == Channel::TouchEnd() && dragging_) {
+        dragging_ = false;
+        enableButtons(true);
+    }
+    if (!isInBand(point)) return;
+
     if (channel == Channel::TouchBegan()) {
         dragging_ = true;
         lastTouch_ = point;
@@ -121,9 +132,6 @@ void managerScrollView::onCallback(Channel* channel) {
         lastTouch_ = point;
         offset_ += delta;
         move(delta.x, delta.y);
-    } else if (channel == Channel::TouchEnd() && dragging_) {
-        dragging_ = false;
-        enableButtons(true);
     } else if (channel == Channel::TouchSwipeV()) {
         const float ratioY = placement::byRatio({0, 1}).y;
         inertia_ = channel->floats[0] / ratioY / kInertiaPerPoint;

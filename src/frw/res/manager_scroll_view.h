@@ -41,6 +41,8 @@ public:
 private:
     bool isVertical() const { return axis_ == Vertical; }
     bool isInBand(Point design) const;
+    /// A label or an icon of one of its buttons.
+    bool isCarried(const overlaybase* member) const;
     /// Along the axis only.
     Point alongAxis(Point delta) const;
     void startDragging();
@@ -55,7 +57,6 @@ private:
     Point nextPosition_;
     Size lastItemSize_;
     std::vector<element*> items_;
-    bool adopting_ = false;
     float inertia_ = 0;
     float inertiaStep_ = 0;
     callback::Subscription touches_;

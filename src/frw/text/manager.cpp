@@ -27,6 +27,12 @@ constexpr std::pair<const char*, TextLanguage> kXmlLanguages[] = {{"ita", Italia
                                                                   {"por", Portuguese},
                                                                   {"por_br", PortugueseBrazilian}};
 
+/// What a new load empties first: the first ten tables, so every language of the file but Korean,
+/// whose texts stay as the first load left them. The text files' own languages stay too.
+constexpr TextLanguage kEmptiedByLoad[] = {
+    English, Italian, German, French, Spanish, SpanishAmerican, Portuguese, PortugueseBrazilian,
+    Chinese, Russian};
+
 constexpr std::pair<const char*, TextLanguage> kTextFiles[] = {
     {"it.txt", Italian},  {"cn.txt", Chinese},    {"de.txt", German}, {"fr.txt", French},
     {"es.txt", Spanish},  {"pt.txt", Portuguese}, {"ko.txt", Korean}, {"ru.txt", Russian},
@@ -72,7 +78,7 @@ void manager::load(std::string_view path, std::string_view zipPath) {
         document.Clear();
     }
 
-    for (const auto& [name, language] : kXmlLanguages) table(language).clear();
+    for (const TextLanguage language : kEmptiedByLoad) table(language).clear();
     if (!document.RootElement()) return logLoadError("Root non trovato texts.xml");
     for (const TiXmlElement* entry : xml::children(document.RootElement(), "id")) readEntry(*entry);
 }

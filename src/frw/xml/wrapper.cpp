@@ -1,11 +1,18 @@
 #include "frw/xml/wrapper.h"
 
+#include <fstream>
+#include <iterator>
+
+#include "frw/xml/xml.h"
+
 namespace frw::xml {
 
 bool XmlWrapper::load(const char* path, bool utf8) {
     document_ = std::make_unique<TiXmlDocument>();
+    std::ifstream file(path ? path : "", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     const bool parsed =
-        path && document_->LoadFile(path, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_UNKNOWN);
+        file && parseBuffer(*document_, bytes, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_UNKNOWN);
     root_ = parsed ? document_->RootElement() : nullptr;
     return root_ != nullptr;
 }

@@ -1,19 +1,21 @@
 #include "frw/xml/xml.h"
 
 #include "engine/base/text.h"
+#include "engine/io/xml_nesting.h"
 #include "frw/text/util.h"
 
 namespace frw::xml {
 
-bool parseBuffer(TiXmlDocument& document, std::string_view bytes) {
+bool parseBuffer(TiXmlDocument& document, std::string_view bytes, TiXmlEncoding encoding) {
+    document.Clear();
+    if (!engine::xmlNestsWithinLimit(bytes)) return false;
     std::string text;
     for (size_t i = 0; i < bytes.size(); ++i)
         if (!bytes.substr(i).starts_with("\r\n"))
             text.push_back(bytes[i] == '\r' ? '\n' : bytes[i]);
     // The parser steps over a whole UTF-8 sequence without looking for the end inside it.
     text.append(4, '\0');
-    document.Clear();
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    document.Parse(text.c_str(), nullptr, encoding);
     return !document.Error();
 }
 

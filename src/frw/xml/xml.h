@@ -12,8 +12,10 @@
 // What the program adds to TinyXML.
 namespace frw::xml {
 
-/// Parses bytes that need no terminator, with every kind of line end read as a line feed.
-bool parseBuffer(TiXmlDocument& document, std::string_view bytes);
+/// Parses bytes that need no terminator, with every kind of line end read as a line feed. Bytes
+/// nested deeper than our own documents ever are leave the document empty, and answer false.
+bool parseBuffer(TiXmlDocument& document, std::string_view bytes,
+                 TiXmlEncoding encoding = TIXML_ENCODING_UTF8);
 
 /// Each leaves `value` as it is, and answers false, when the element has no such attribute.
 bool queryFloat(const TiXmlElement& element, const char* name, float& value);

@@ -4,6 +4,8 @@
 
 #include <jni.h>
 
+#include "engine/base/log.h"
+
 #include "host/jni/bridge.h"
 #include "host/jni/java_strings.h"
 #include "host/jni/java_vm.h"
@@ -33,6 +35,7 @@ JNIEXPORT void JNICALL Java_com_wyndmoor_engine_Native_setDirectories(JNIEnv* en
 
 JNIEXPORT void JNICALL Java_com_wyndmoor_engine_Native_onRendererInit(JNIEnv*, jclass, jint width,
                                                                       jint height) {
+    engine::log(engine::LogPriority::Debug, "main", std::string(__func__) + "\n\n");
     initialise(width, height);
 }
 

@@ -99,6 +99,25 @@ TEST_F(Credits, AreDoneWhenTheLastItemHasRolledOff) {
     for (const char* path : {"empty.xml", "missing.xml"}) EXPECT_TRUE(roll(path)->done()) << path;
 }
 
+TEST_F(Credits, AFileCutShortIsReadAsFarAsItGoes) {
+    writeCacheFile("cut.xml",
+                   "<roll><properties speed='5'/><text value='one'/><text value='two'/>");
+    const Ref<credits> cut = roll("cut.xml");
+    ASSERT_EQ(cut->items().size(), 2u);
+    EXPECT_EQ(cut->items()[1]->line()->getString(), "two");
+    EXPECT_EQ(cut->speed(), 5);
+    EXPECT_THAT(log_, testing::HasSubstr("\nCannot load cut.xml\n"));
+    EXPECT_THAT(log_, testing::Not(testing::HasSubstr("Root non trovato")));
+
+    // Nested too deep to be read at all, it has no root.
+    std::string deep = "<roll><text value='one'/>";
+    for (int i = 0; i < 40'000; ++i) deep += "<text>";
+    writeCacheFile("deep.xml", deep);
+    EXPECT_TRUE(roll("deep.xml")->items().empty());
+    EXPECT_THAT(log_, testing::HasSubstr("\nCannot load deep.xml\n"));
+    EXPECT_THAT(log_, testing::HasSubstr("\nRoot non trovato\n"));
+}
+
 TEST_F(Credits, AreDrawnRollingUpTheScreen) {
     const Ref<credits> shown = roll("common/vx_credits.xml");
     stage().push(shown.get());
@@ -108,12 +127,29 @@ TEST_F(Credits, AreDrawnRollingUpTheScreen) {
     const Rect inked = test::inkedArea(picture);
     EXPECT_GT(inked.size.height, 400);
 
+    // Four seconds at 30 units a second: each line is drawn 120 units above where it started,
+    // in its own colour.
     const Ref<credits> ours = roll();
     stage().pop(shown.get());
     stage().push(ours.get());
     ours->show(1);
-    step(int(12 * 30 / 3.f));
-    snapshot("credits_fixture");
+    step(4 * 30);
+    const engine::Image rolled = snapshot("credits_fixture");
+    const auto rowsInked = [&](auto isColour) {
+        int top = rolled.height, bottom = 0;
+        for (int i = 0; i < rolled.width * rolled.height; ++i)
+            if (isColour(rolled.pixels[i]))
+                top = std::min(top, i / rolled.width),
+                bottom = std::max(bottom, i / rolled.width + 1);
+        return (top + bottom) / 2.0f;
+    };
+    constexpr float kPixelsPerUnit = 640 / 320.0f;
+    const auto& title = *ours->items()[0];
+    const auto& red = *ours->items()[2];
+    EXPECT_NEAR(rowsInked([](engine::Rgba8 p) { return p == test::kWhitePixel; }),
+                (title.start.y - 120) * kPixelsPerUnit, 4);
+    EXPECT_NEAR(rowsInked([](engine::Rgba8 p) { return p == test::kRedPixel; }),
+                (red.start.y - 120) * kPixelsPerUnit, 4);
     stage().pop(ours.get());
 }
 

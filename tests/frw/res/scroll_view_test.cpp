@@ -73,6 +73,33 @@ TEST_F(ScrollViews, IgnoreTouchesOutsideTheirBandOrWhileDisabled) {
     EXPECT_THAT(heights(), testing::ElementsAre(100, 160, 220));
 }
 
+TEST_F(ScrollViews, ADragThatEndsOutsideTheBandLeavesTheButtonsWorking) {
+    drag({160, 230}, {20, 230});
+    EXPECT_FALSE(view_.isDragging());
+    for (const Ref<Entry>& entry : entries_) EXPECT_TRUE(entry->isEnable());
+    tap({160, 160});
+    EXPECT_EQ(entries_[1]->presses, 1);
+}
+
+TEST_F(ScrollViews, AButtonsLabelAndIconComeAndGoWithItAndAreNoItems) {
+    // An icon attached to a button already in the view follows the button, and only it.
+    Entry& first = *entries_[0];
+    first.attachIcon(
+        frw::res::sprite::create("Icon", frw::res::manager::getFrameByName("TrackMap01")));
+    ASSERT_EQ(first.icon()->getManager(), &view_);
+    EXPECT_EQ(view_.lastPositionItem(), entries_[2]->position()) << "the last item is a button";
+    drag({160, 230}, {160, 220});
+    const Point offset = first.icon()->position() - first.position();
+    drag({160, 230}, {160, 210});
+    EXPECT_THAT(heights(), testing::ElementsAre(70, 130, 190));
+    EXPECT_EQ(first.icon()->position() - first.position(), offset);
+
+    view_.pop(&first);
+    EXPECT_EQ(first.getManager(), nullptr);
+    EXPECT_EQ(first.label()->getManager(), nullptr);
+    EXPECT_EQ(first.icon()->getManager(), nullptr);
+}
+
 TEST_F(ScrollViews, AStrongSwipeCoastsAndAWeakOneStops) {
     drag({160, 230}, {160, 150});
     frw::callback::manager& swipe = *frw::callback::manager::TouchSwipeV();

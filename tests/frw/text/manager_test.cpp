@@ -118,6 +118,23 @@ TEST_F(Texts, AFileMissingChangesNothingAndABrokenOneIsLogged) {
     EXPECT_THAT(log_, testing::HasSubstr("void frw::text::manager::load(char const*, char const*) "
                                          "-- NATIVE ERROR -- \nCannot load texts.xml\n>>\n"));
     EXPECT_THAT(log_, testing::HasSubstr("\nRoot non trovato texts.xml\n"));
+
+    load();
+    log_.clear();
+    std::string deep = "<texts><id value='2'><eng value='deep'/></id>";
+    for (int i = 0; i < 40'000; ++i) deep += "<id>";
+    load(deep.c_str());
+    EXPECT_EQ(get(2), "");
+    EXPECT_THAT(log_, testing::HasSubstr("\nCannot load texts.xml\n"));
+}
+
+TEST_F(Texts, ASecondLoadEmptiesTheFirstTenLanguagesOnly) {
+    load();
+    load(R"(<texts><id value="1"><eng value="first again"/><ko value="dul"/></id></texts>)");
+    EXPECT_EQ(get(1), "first again");
+    EXPECT_EQ(get(2), "") << "gone with the first file";
+    host_.setLanguage("ko");
+    EXPECT_EQ(get(1), "hana") << "Korean keeps the text it had";
 }
 
 TEST_F(Texts, WithoutEnglishADeviceReadsItalian) {

@@ -27,6 +27,23 @@ TEST(Xml, ABufferIsReadToItsLengthWithEveryLineEndALineFeed) {
     EXPECT_FALSE(frw::xml::parseBuffer(document, "<a>"));
 }
 
+TEST(Xml, ADocumentNestedTooDeepIsRefusedBeforeItIsParsed) {
+    std::string deep;
+    for (int i = 0; i < 40'000; ++i) deep += "<a>";
+    TiXmlDocument document;
+    ASSERT_TRUE(frw::xml::parseBuffer(document, "<a/>"));
+    EXPECT_FALSE(frw::xml::parseBuffer(document, deep));
+    EXPECT_EQ(document.RootElement(), nullptr) << "nothing is left of the last one";
+
+    const tools::TemporaryDirectory directory;
+    const std::string path = (directory.path() / "deep.xml").string();
+    std::ofstream(path) << deep;
+    XmlWrapper wrapper;
+    EXPECT_FALSE(wrapper.load(path.c_str(), true));
+    std::ofstream(path) << "<a b='1'/>";
+    EXPECT_TRUE(wrapper.load(path.c_str(), false));
+}
+
 TEST(Xml, FloatsAndBoolsAreReadOnlyWhenThere) {
     TiXmlDocument document;
     frw::xml::parseBuffer(document, R"(<a f="2.5" t="TRUE" y="yes"/>)");

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/director.h"
 #include "frw/dsp/screen.h"
@@ -92,6 +93,26 @@ TEST_F(StartUpScenes, LetAReturningPlayerSkipTheLogoAndTheIntro) {
     EXPECT_GT(intro->liveCars() + intro->liveLines(), 0u) << "cars and lines cross it";
     tap({384, 512});
     EXPECT_THAT(secondsUntil("SceneFakeToMenu"), testing::Optional(testing::Lt(0.3f)));
+}
+
+TEST_F(StartUpScenes, ATouchAfterTheLogoHasAskedToLeaveChangesNothing) {
+    launch();
+    ASSERT_TRUE(secondsUntil("SceneFakeToMenu", 45));
+    relaunch(kTablet);
+    const auto signIns = [this] { return host_.callsTo("SocialSystem_Connect").size(); };
+    const size_t atStart = signIns();  // the director's own
+
+    // A finger that comes down a few frames after the logo's nine seconds.
+    for (int frame = 0; frame < 400 && signIns() == atStart; ++frame) step();
+    ASSERT_EQ(signIns(), atStart + 1);
+    step(2);
+    tap({384, 512});
+
+    std::set<const frw::core::scene*> loadings;
+    for (int frame = 0; frame < 150; ++frame, step())
+        if (scene() == "SceneLoading") loadings.insert(runningScene());
+    EXPECT_EQ(loadings.size(), 1u);
+    EXPECT_EQ(signIns(), atStart + 1);
 }
 
 // The transition scenes, each leading to a scene that remembers what it was given.

@@ -44,6 +44,28 @@ TEST_F(StartUp, MakesEveryServiceAndRunsTheLogo) {
     EXPECT_EQ(frw::dsp::screen::getInstance()->getRatioPosition(), (Point{2, 2}));
 }
 
+TEST_F(StartUp, AConfigurationNestedTooDeepGivesWayToTheShippedOne) {
+    launch();
+    const GameData& shipped = *GameData::getInstance();
+    const size_t cars = shipped.cars.size(), tracks = shipped.tracks.size(),
+                 effects = shipped.effects.size();
+    ASSERT_GT(cars * tracks * effects, 0u);
+
+    // Each downloaded, stored and read at every start: the reader would call itself to death.
+    std::string deep;
+    for (int i = 0; i < 40'000; ++i) deep += "<c>";
+    for (const char* name : {"vx_config.xml", "vx_tracks.xml", "vx_effects.xml"})
+        ASSERT_TRUE(engine::replaceFile(frw::file::manager::getWriteablePath() + "/" + name, deep));
+    relaunch();
+    const GameData& data = *GameData::getInstance();
+    EXPECT_EQ(data.cars.size(), cars);
+    EXPECT_EQ(data.tracks.size(), tracks);
+    EXPECT_EQ(data.effects.size(), effects);
+    EXPECT_THAT(log_, testing::HasSubstr("vx_config.xml is damaged"));
+    step(30);
+    EXPECT_EQ(scene(), "SceneLogo");
+}
+
 TEST_F(StartUp, TheLogosJingleIsMusicThatTheMenusMusicReplaces) {
     launch();
     frw::snd::manager& sounds = *frw::snd::manager::getInstance();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "frw/text/manager.h"
 #include "game/data/achievement_table.h"
 #include "game/data/my_achievements.h"
 #include "game_data_test.h"
@@ -62,13 +63,26 @@ TEST(Achievements, EachRowCountsItsOwnFeats) {
     }
 }
 
-TEST(Achievements, IconsTextsAndIdentifiersAreOnePerRow) {
+TEST(Achievements, IconsAreOnePerRow) {
     EXPECT_EQ(achievementIcon(0), "Ach01");
     EXPECT_EQ(achievementIcon(25), "Ach26");
-    EXPECT_EQ(kAchievementTextBase + kAchievementCount - 1, 10'025);
 }
 
 class GameAchievements : public GameDataTest {};
+
+TEST_F(GameAchievements, EveryRowHasATextOfItsOwnAndNoTextIsLeftOver) {
+    useGamePackage();
+    frw::text::manager& texts = *frw::text::manager::getInstance();
+    texts.load("common/texts.xml");
+    std::set<std::string> seen;
+    for (int row = 0; row < kAchievementCount; ++row) {
+        const std::string text = texts.get(unsigned(kAchievementTextBase + row));
+        EXPECT_NE(text, "") << row;
+        EXPECT_TRUE(seen.insert(text).second) << row << ": " << text;
+    }
+    EXPECT_EQ(texts.get(unsigned(kAchievementTextBase - 1)), "");
+    EXPECT_EQ(texts.get(unsigned(kAchievementTextBase + kAchievementCount)), "");
+}
 
 TEST_F(GameAchievements, IdentifiersComeFromTheSettings) {
     useGamePackage();

@@ -53,16 +53,10 @@ std::shared_ptr<const TrackMask> inflateMask(std::string_view packed) {
 Track::Track(frw::res::manager* layer, const RaceProperties* properties, const char* fileName)
     : inverse_(properties->inverse) {
     instance_ = this;
+    // A file that is missing or damaged leaves only the flag: the race that asked says so.
     const auto stream = openTrack(fileName);
-    if (!stream) {
-        reportFailure(fmt::format("Track file {} not found", fileName));
-        return;
-    }
-    auto file = TrackFile::parse(stream->bytes());
-    if (!file) {
-        reportFailure(fmt::format("Track file {} is damaged", fileName));
-        return;
-    }
+    auto file = stream ? TrackFile::parse(stream->bytes()) : std::nullopt;
+    if (!file) return;
 
     grid_ = file->grid;
     paths_ = std::move(file->paths);
@@ -76,11 +70,6 @@ Track::Track(frw::res::manager* layer, const RaceProperties* properties, const c
 
 Track::~Track() {
     if (instance_ == this) instance_ = nullptr;
-}
-
-void Track::reportFailure(const std::string& message) {
-    frw::logError("Track::Track(frw::res::manager*, RaceProperties*, char const*)", message);
-    engine::messageBox(message, "ERROR");
 }
 
 void Track::showPicture(frw::res::manager& layer, std::string_view image) {

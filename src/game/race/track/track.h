@@ -66,8 +66,6 @@ public:
     std::string updateKey;
 
 private:
-    /// Nothing can race on a track that does not load, and the player is told why.
-    void reportFailure(const std::string& message);
     void showPicture(frw::res::manager& layer, std::string_view image);
     void showGrid(frw::res::manager& layer);
     void checkSegments() const;

@@ -59,6 +59,8 @@ void SceneLogo::update(float dt) {
     }
     timeLeft_ -= dt;
     if (timeLeft_ < 0) {
+        // It has asked to leave: a touch during the fade must not ask a second time.
+        skipArmed_ = false;
         frw::platform::SocialSystem_Connect();
         frw::core::director::getInstance()->setNextScene(
             SceneLoading::kName, frw::core::director::TransitionType::Fade, 1.0f);

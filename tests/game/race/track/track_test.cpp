@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fmt/core.h>
 
@@ -112,6 +112,8 @@ TEST_F(TrackTest, AMissingDamagedOrRootlessFileFailsToLoadAndBuildsNoCar) {
     struct Case {
         const char* what;
         std::string bytes;
+        /// A file that reads, but without a root line, is worth a box of its own.
+        bool rootless = false;
     };
     std::vector<Case> cases{
         {"empty", ""},
@@ -125,14 +127,16 @@ TEST_F(TrackTest, AMissingDamagedOrRootlessFileFailsToLoadAndBuildsNoCar) {
          good.picture + int32s({0}) + good.mask + good.grid + good.paths + int32s({0x10000000})},
         {"long key", good.picture + int32s({0}) + good.mask + good.grid + int32s({1}) +
                          text32("n") + text32(std::string(300, 'k')) + int32s({0}) + int32s({0})},
-        {"no paths",
-         good.picture + int32s({0}) + good.mask + good.grid + int32s({0}) + good.events},
-        {"no root", good.picture + int32s({0}) + good.mask + good.grid +
-                        records({pathRecord("path01", {Point{1, 1}, Point{2, 2}, Point{3, 3}})}) +
-                        good.events},
-        {"root of two points", good.picture + int32s({0}) + good.mask + good.grid +
-                                   records({pathRecord("root", {Point{1, 1}, Point{9, 9}})}) +
-                                   good.events},
+        {"no paths", good.picture + int32s({0}) + good.mask + good.grid + int32s({0}) + good.events,
+         true},
+        {"no root",
+         good.picture + int32s({0}) + good.mask + good.grid +
+             records({pathRecord("path01", {Point{1, 1}, Point{2, 2}, Point{3, 3}})}) + good.events,
+         true},
+        {"root of two points",
+         good.picture + int32s({0}) + good.mask + good.grid +
+             records({pathRecord("root", {Point{1, 1}, Point{9, 9}})}) + good.events,
+         true},
     };
     // Cut short within every section, and between each two.
     for (size_t end = 0, section = 0;
@@ -154,14 +158,17 @@ TEST_F(TrackTest, AMissingDamagedOrRootlessFileFailsToLoadAndBuildsNoCar) {
         EXPECT_TRUE(track().loadFailed());
         EXPECT_TRUE(items().cars().empty());
         EXPECT_EQ(items().addCars(0, 0), nullptr);
-        EXPECT_EQ(host_.alerts().size(), 1u);
-        EXPECT_NE(log_, "");
+        EXPECT_EQ(host_.alerts().size(), damaged.rootless ? 1u : 0u)
+            << testing::PrintToString(host_.alerts());
+        EXPECT_THAT(log_, testing::HasSubstr("file non trovato"));
     }
 
     host_.calls.clear();
+    log_.clear();
     EXPECT_FALSE(startRace(raceOn("nowhere.vxpath", {1, 2})).hasTrack());
     EXPECT_TRUE(items().cars().empty());
-    EXPECT_EQ(host_.alerts().size(), 1u);
+    EXPECT_EQ(host_.alerts(), std::vector<std::string>{});
+    EXPECT_THAT(log_, testing::HasSubstr("file non trovato"));
 }
 
 TEST_F(TrackTest, ALapWithoutSegmentsOrOtherLinesStillRaces) {
