@@ -113,7 +113,11 @@ TEST_F(Credits, AreDrawnRollingUpTheScreen) {
     stage().push(ours.get());
     ours->show(1);
     step(int(12 * 30 / 3.f));
-    snapshot("credits_fixture");
+    // Its lines rise thirty units, sixty pixels, a second, the red one in its own colour.
+    const engine::Image fixture = snapshot("credits_fixture");
+    EXPECT_GT(test::count(fixture, test::kRedPixel), 100);
+    step(30);
+    EXPECT_NEAR(test::inkedArea(snapshot()).minY(), test::inkedArea(fixture).minY() - 60, 2);
     stage().pop(ours.get());
 }
 
