@@ -94,13 +94,6 @@ TEST_F(Scenes, EveryTransitionLeadsFromOnePictureToTheOtherInItsOwnWay) {
     director().stop();
     director().runWithScene(from);
     const Image first = snapshot();
-    const auto differences = [](const Image& a, const Image& b) {
-        int pixels = 0;
-        for (size_t i = 0; i < a.pixels.size(); ++i)
-            pixels += std::abs(a.pixels[i].r - b.pixels[i].r) > 2 ||
-                      std::abs(a.pixels[i].g - b.pixels[i].g) > 2;
-        return pixels;
-    };
 
     std::vector<Image> underWay;
     for (int kind = 0; kind <= static_cast<int>(TransitionKind::TurnOffTiles); ++kind) {
@@ -109,18 +102,18 @@ TEST_F(Scenes, EveryTransitionLeadsFromOnePictureToTheOtherInItsOwnWay) {
         director().runWithScene(from);
         director().replaceScene(to, Transition{1, transitionEffect(TransitionKind(kind))});
         step();
-        EXPECT_EQ(differences(snapshot(), first), 0);
+        EXPECT_EQ(differingPixels(snapshot(), first), 0);
 
         step(1, 0.375f);
         const Image image = snapshot(fmt::format("transition-{:02}-a", kind));
-        for (const Image& other : underWay) EXPECT_GT(differences(image, other), 100);
+        for (const Image& other : underWay) EXPECT_GT(differingPixels(image, other), 100);
         underWay.push_back(image);
 
         step(1, 0.125f);
         snapshot(fmt::format("transition-{:02}-b", kind));
         step(1, 0.49999f);
         ASSERT_TRUE(director().isInTransition());
-        EXPECT_EQ(differences(snapshot(), last), 0);
+        EXPECT_EQ(differingPixels(snapshot(), last), 0);
     }
 }
 

@@ -158,12 +158,6 @@ protected:
     }
 };
 
-int differingPixels(const Image& a, const Image& b) {
-    int count = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
-    return count;
-}
-
 TEST_F(Showcase, EveryTransitionHalfWayBetweenTwoRealScenes) {
     const Ref<Scene> from = paddock(), to = gallery();
     director().runWithScene(to);

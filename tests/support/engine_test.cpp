@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/seeded_random.h"
@@ -125,6 +126,23 @@ void EngineTest::loseContext() {
 
 Image solidImage(int width, int height, Rgba8 colour) {
     return {width, height, std::vector(static_cast<size_t>(width) * height, colour)};
+}
+
+int differingPixels(const Image& a, const Image& b, engine::Rect area) {
+    const auto channelsApart = [](Rgba8 p, Rgba8 q) {
+        return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    };
+    const int right = std::min({int(area.maxX()), a.width, b.width});
+    const int bottom = std::min({int(area.maxY()), a.height, b.height});
+    int count = 0;
+    for (int y = std::max(0, int(area.minY())); y < bottom; ++y)
+        for (int x = std::max(0, int(area.minX())); x < right; ++x)
+            count += channelsApart(a.at(x, y), b.at(x, y)) > 2;
+    return count;
+}
+
+int differingPixels(const Image& a, const Image& b) {
+    return differingPixels(a, b, {{0, 0}, {float(a.width), float(a.height)}});
 }
 
 }  // namespace test

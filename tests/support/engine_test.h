@@ -89,5 +89,10 @@ private:
 };
 
 engine::Image solidImage(int width, int height, engine::Rgba8 colour);
+/// How many pixels of that area, in pixels from the top left, are not the same in both pictures,
+/// a step or two of rounding aside. What lies outside the pictures is not counted.
+int differingPixels(const engine::Image& a, const engine::Image& b, engine::Rect area);
+/// Over the whole of both.
+int differingPixels(const engine::Image& a, const engine::Image& b);
 
 }  // namespace test

@@ -7,6 +7,7 @@
 #include "frw/dsp/screen.h"
 #include "frw/file/manager.h"
 #include "frw/message/manager.h"
+#include "frw/res/scroll.h"
 #include "frw/text/manager.h"
 #include "support/engine_test.h"
 
@@ -63,6 +64,11 @@ protected:
 
     /// From design units to the view coordinates that touches are given in.
     Point toView(Point design) const { return design * screen_->getRatioPosition().x; }
+    /// Where a point of a scrolled world, in design units, is drawn now: in pixels from the top
+    /// left of the surface, as a snapshot has them.
+    Point onScreen(Point world) const {
+        return world * screen_->getRatioPosition().x + *frw::res::scroll::point();
+    }
     /// Touches a point in design units for one frame.
     void tap(Point design) {
         touchDown(toView(design));

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include <array>
 #include <cstring>
+#include <vector>
 
 #include "frw/res/bmfont.h"
 #include "frw/res/button.h"
@@ -166,6 +168,7 @@ TEST_P(Gallery, ControlsListsAndBackgroundsHaveTheirPlaces) {
 
     auto& list =
         stage().add(managerScrollView::create("LIST", managerScrollView::Vertical, {160, 60}));
+    std::vector<Ref<button>> entries;
     for (int i = 0; i < 4; ++i) {
         const auto entry =
             make<button>("ENTRY", manager::getFrameByName(fmt::format("TrackMap0{}", i + 1)));
@@ -173,27 +176,61 @@ TEST_P(Gallery, ControlsListsAndBackgroundsHaveTheirPlaces) {
         entry->labelPosition(20, 0);
         entry->text(fmt::format("TRACK {}", i + 1));
         list.push(entry.get());
+        entries.push_back(entry);
     }
 
+    // The controls stand in a band along the bottom of the screen, however tall it is.
+    const float bottom = float(GetParam().height) / (float(GetParam().width) / 320);
+    const float row = bottom - 40;
     const auto controls = make<gui::menu>("CONTROLS");
     stage().push(controls.get());
     const auto veil = make<gui::quad>("VEIL", Rgb8{0, 0, 80}, Rect{{}, {640, 160}});
-    veil->position(160, 440);
+    veil->position(160, row);
     controls->push(veil.get());
-    for (auto [frame, x] : {std::pair{"Arrow_Left", 50.0f}, std::pair{"Arrow_Right", 130.0f},
-                            std::pair{"Arrow_Up", 270.0f}}) {
+    const std::array columns{50.0f, 130.0f, 270.0f};
+    for (auto [frame, x] : {std::pair{"Arrow_Left", columns[0]},
+                            {"Arrow_Right", columns[1]},
+                            {"Arrow_Up", columns[2]}}) {
         const auto control = make<gui::button>("CONTROL", manager::getFrameByName(frame));
         control->scale(4);
-        control->position(x, 440);
+        control->position(x, row);
         control->disableBilinearFilter();
         controls->push(control.get());
     }
     const auto words = make<gui::label>("STEER", std::string(kTrueType), 14, FontAlign::Centre);
-    words->position(200, 400);
+    words->position(200, row - 40);
     controls->push(words.get());
 
     step(30);
-    snapshot(named("controls"));
+    const engine::Image picture = snapshot(named("controls"));
+    const auto at = [&](Point design) {
+        const Point pixel = toPixels(design);
+        const engine::Rgba8 colour = picture.at(int(pixel.x), int(pixel.y));
+        return Rgb8{colour.r, colour.g, colour.b};
+    };
+    constexpr Rgb8 kBlack{0, 0, 0}, kVeil{0, 0, 80};
+
+    // The backdrop has moved down at sixty units a second from the middle of the screen.
+    EXPECT_EQ(at({160, 240}), kBlack);
+    EXPECT_NE(at({160, 300}), kBlack);
+    // The entries stand one below the other from the list's origin, each drawn where it is.
+    EXPECT_EQ(entries.front()->position(), (Point{160, 60}));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Point place = entries[i]->position();
+        EXPECT_NE(at(place), kBlack) << i;
+        if (i == 0) continue;
+        EXPECT_EQ(place.x, 160) << i;
+        EXPECT_GT(place.y, entries[i - 1]->position().y + 16) << i;
+        EXPECT_NE(at(place), at(entries[i - 1]->position())) << i;
+    }
+    // The veil fills the band from its top edge, and each control stands on it.
+    EXPECT_EQ(at({10, row - 44}), kBlack);
+    EXPECT_EQ(at({10, row - 36}), kVeil);
+    EXPECT_EQ(at({(columns[1] + columns[2]) / 2, row + 36}), kVeil);
+    for (const float x : columns) {
+        EXPECT_NE(at({x, row}), kVeil) << x;
+        EXPECT_NE(at({x, row}), kBlack) << x;
+    }
     stage().pop(controls.get());
     stage().everyFrame = nullptr;
 }

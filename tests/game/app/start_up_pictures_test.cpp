@@ -23,13 +23,23 @@ TEST_P(StartUpPictures, DrawTheLogoTheSplashAndTheIntro) {
     const engine::Image logo = snapshot(named("logo"));
     EXPECT_EQ(logo.at(2, 2), (engine::Rgba8{255, 255, 255, 255})) << "the logo's white screen";
 
+    // The splash and the intro each cover the whole screen with a picture of their own, and the
+    // intro's moves.
+    const int pixels = logo.width * logo.height;
+    const engine::Image black = solidImage(logo.width, logo.height, {0, 0, 0, 255});
     ASSERT_TRUE(secondsUntil("SceneLoading"));
     step(2 * 30);
-    snapshot(named("loading"));
+    const engine::Image loading = snapshot(named("loading"));
+    EXPECT_GT(differingPixels(loading, logo), pixels / 2);
+    EXPECT_GT(differingPixels(loading, black), pixels * 9 / 10);
 
     ASSERT_TRUE(secondsUntil("SceneIntro"));
     step(6 * 30);
-    snapshot(named("intro"));
+    const engine::Image intro = snapshot(named("intro"));
+    EXPECT_GT(differingPixels(intro, loading), pixels / 4);
+    EXPECT_GT(differingPixels(intro, black), pixels * 9 / 10);
+    step(15);
+    EXPECT_GT(differingPixels(snapshot(), intro), pixels / 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, StartUpPictures,

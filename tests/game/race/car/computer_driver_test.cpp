@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/race/car/race_fixture.h"
 
 namespace {
@@ -52,14 +54,30 @@ TEST_F(ComputerDriver, AWaypointCloserThanThirtyIsReached) {
 }
 
 TEST_F(ComputerDriver, TheEndOfTheRaceFinishesEveryCarOnce) {
+    const test::GameListener game;
     BaseCar& first = addCar(0, {400, 300}, 0, true);
     BaseCar& second = addCar(0, {400, 360}, 0);
     second.finished = true;
+    first.setRankRacePosition(0);
+    ASSERT_TRUE(first.pilotIcon->isVisible()) << "beside the car on the grid";
+    // The scene may end a race that its own end has already ended.
+    items().endRace();
     items().endRace();
     EXPECT_TRUE(items().raceEnded());
     EXPECT_TRUE(first.finished);
     frames(20);
     EXPECT_FALSE(first.pilotIcon->isVisible());
+
+    frw::message::manager::getInstance()->onUpdate(kFrame);
+    const auto finishesOf = [&](const BaseCar& car) {
+        return std::ranges::count_if(
+            game.received, [&](const test::GameListener::Message& message) {
+                return message.id == GameMessage::CarFinished && message.pointers.size() == 1 &&
+                       message.pointers[0] == &car;
+            });
+    };
+    EXPECT_EQ(finishesOf(first), 1);
+    EXPECT_EQ(finishesOf(second), 0);
 }
 
 }  // namespace

@@ -9,23 +9,6 @@
 
 namespace {
 
-/// Takes the messages to the race scene.
-class GameListener : public frw::message::listener {
-public:
-    GameListener() { frw::message::manager::getInstance()->registerListener("GAME", this); }
-    ~GameListener() { frw::message::manager::getInstance()->unRegisterListener(this); }
-
-    void onMessage(unsigned id, frw::message::parameters* params) override {
-        received.push_back({static_cast<GameMessage>(id), params->floats});
-    }
-
-    struct Message {
-        GameMessage id;
-        std::vector<float> floats;
-    };
-    std::vector<Message> received;
-};
-
 class Laps : public test::RaceFixture {
 protected:
     Laps() {
@@ -57,7 +40,7 @@ protected:
         visit(car, {0});
     }
 
-    GameListener game_;
+    test::GameListener game_;
 };
 
 TEST_F(Laps, ALapEndsAtTheLineOnceEveryFifthWasPassedInOrder) {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "frw/core/scene.h"
+#include "frw/message/manager.h"
 #include "game/data/game_data.h"
+#include "game/data/messages.h"
 #include "game/race/car/base_car.h"
 #include "game/race/items/game_items_manager.h"
 #include "game/race/modes/race.h"
@@ -53,6 +55,24 @@ private:
     Ref<GameItemsManager> items_;
     /// Holds the items manager's batch, to be drawn.
     Ref<frw::res::manager> spriteLayer_;
+};
+
+/// Takes the messages to the race scene, as they are delivered.
+class GameListener : public frw::message::listener {
+public:
+    GameListener() { frw::message::manager::getInstance()->registerListener("GAME", this); }
+    ~GameListener() { frw::message::manager::getInstance()->unRegisterListener(this); }
+
+    void onMessage(unsigned id, frw::message::parameters* params) override {
+        received.push_back({static_cast<GameMessage>(id), params->floats, params->pointers});
+    }
+
+    struct Message {
+        GameMessage id;
+        std::vector<float> floats;
+        std::vector<void*> pointers;
+    };
+    std::vector<Message> received;
 };
 
 /// Little-endian bytes of 32-bit integers.
