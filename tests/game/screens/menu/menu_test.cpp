@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "frw/callback/manager.h"
 #include "frw/game/achievements.h"
@@ -234,6 +235,64 @@ TEST_F(Menu, ANewGoldCupZoomsInAndUnlocksACar) {
     stepSeconds(5);
     EXPECT_EQ(data().pendingScore, 0);
     EXPECT_EQ(data().totalScore, 50'000);
+    MyAchievements::finalize();
+}
+
+TEST_F(Menu, ANewCupIsAwardedOnceWhateverIsTappedAsItLands) {
+    // The race list wakes after half a second, the second race's new gold cup lands after
+    // three quarters of one: each tap falls between.
+    const std::vector<std::pair<std::string, std::function<void()>>> taps{
+        {"next", [this] { tapOn(*inScene<buttonTrackNext>()); }},
+        {"previous", [this] { tapOn(*inScene<buttonTrackPrev>()); }},
+        {"play", [this] { tapOn(*inScene<buttonTrackPlay>()); }},
+        {"back", [this] { tapOn(*inScene<buttonTrackBack>()); }},
+        {"back key",
+         [this] {
+             engine().backKey();
+             step(2);
+         }},
+    };
+    const Ref<MyAchievements> store = make<MyAchievements>();
+    for (const auto& [name, tapNow] : taps) {
+        winGolds(2);
+        RaceInfo& won = data().raceInfos[1];
+        won.unlocked = won.improved = won.firstGold = won.rewardPending = true;
+        data().trackCursors = 1;
+        data().goldCount = 1;
+        data().totalScore = 0;
+        data().pendingScore = 50'000;
+        data().carUnlockShown = {};
+        data().save();
+        for (const int row : {3, 17}) store->progress(row) = 0;
+        enter("First");
+        int race = 0;
+        enter("SceneMenu", &race);
+        stepSeconds(0.55f);
+        tapNow();
+        stepSeconds(2);
+        EXPECT_EQ(store->progress(3), 1u) << name;
+        EXPECT_FALSE(data().raceInfos[1].rewardPending) << name;
+        EXPECT_FALSE(data().raceInfos[1].firstGold) << name;
+        EXPECT_EQ(data().goldCount, 2) << name;
+        // Sunny needs one gold cup.
+        EXPECT_TRUE(data().carUnlockShown[3]) << name;
+        EXPECT_THAT(state(), testing::AnyOf(MenuState::UnlockEntering, MenuState::UnlockShown))
+            << name;
+        stepSeconds(1.5f);
+        tapAnywhere();
+        stepSeconds(1.5f);
+        EXPECT_EQ(state(), MenuState::Tracks) << name;
+        if (state() != MenuState::Tracks) continue;
+        // Moving through the list and back gives nothing more.
+        press<buttonTrackNext>();
+        press<buttonTrackPrev>();
+        stepSeconds(4);
+        EXPECT_EQ(data().raceIndex(), 1) << name;
+        EXPECT_EQ(store->progress(3), 1u) << name;
+        EXPECT_EQ(store->progress(17), 1u) << name;
+        EXPECT_EQ(data().totalScore, 50'000) << name;
+        EXPECT_EQ(data().pendingScore, 0) << name;
+    }
     MyAchievements::finalize();
 }
 
