@@ -300,10 +300,7 @@ void SceneMenu::update(float dt) {
             updateTracksMenu(dt);
             countScore();
             break;
-        case MenuState::Cars:
-            updateCarsMenu();
-            countScore();
-            break;
+        case MenuState::Cars: updateCarsMenu(); break;
         case MenuState::Credits:
             creditsRoll_->update(dt);
             if (creditsRoll_->done()) hideCredits();

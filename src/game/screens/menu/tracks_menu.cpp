@@ -295,7 +295,9 @@ void SceneMenu::menuTrackSetTrackInfo(int index) {
     panel.play->alpha(open ? alpha : std::min(alpha, kLockedAlpha));
     open && !cupBeingAwarded() ? panel.play->enable() : panel.play->disable();
 
+    // The first place of the race before is no longer that of the one shown.
     panel.firstTime->text("-");
+    panel.firstHolder->text("");
     if (isRacedForPlace(race.type) || race.type == RaceType::Attack) askFirstPlace();
 }
 

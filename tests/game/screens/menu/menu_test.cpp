@@ -7,6 +7,7 @@
 #include "frw/callback/manager.h"
 #include "frw/game/achievements.h"
 #include "game/data/my_achievements.h"
+#include "game/race/display/game_gui.h"
 #include "game/screens/menu/menu_panels.h"
 #include "game/screens/menu/scene_menu.h"
 #include "game/screens/screens_test.h"
@@ -310,6 +311,39 @@ TEST_F(Menu, TheTotalIsCountedUpInShrinkingSteps) {
     for (const auto& [score, text] :
          {std::pair{12'345, "012.345"}, {1'234'567, "1.234.567"}, {0, "000.000"}})
         EXPECT_EQ(scoreText(score), text);
+}
+
+TEST_F(Menu, TheTotalIsCountedOnlyWhileTheRaceListShows) {
+    data().pendingScore = 100'000;
+    data().save();
+    open();
+    toCars();
+    const int counted = data().totalScore;
+    EXPECT_GT(counted, 0);
+    EXPECT_EQ(counted + data().pendingScore, 100'000);
+    stepSeconds(2);
+    EXPECT_EQ(data().totalScore, counted);
+    press<buttonCarsBack>();
+    EXPECT_GT(data().totalScore, counted);
+}
+
+TEST_F(Menu, AnotherRaceForgetsTheFirstPlaceOfTheRaceBefore) {
+    open();
+    press<buttonPlay>();
+    press<ButtonAttack>();
+    ASSERT_EQ(state(), MenuState::Tracks);
+    frw::callback::manager* firstPlace =
+        frw::callback::manager::SocialLeaderboardRequestFirstRankDone();
+    firstPlace->floats[0] = 61'500;
+    firstPlace->strings = {"Ada Quick"};
+    firstPlace->run();
+    const std::string time = GameGui::convertFloatToTimeFormat(61.5f);
+    ASSERT_NE(labelShowing("Ada\nQuick\n"), nullptr);
+    ASSERT_NE(labelShowing(time), nullptr);
+    press<buttonTrackNext>();
+    EXPECT_EQ(labelShowing("Ada\nQuick\n"), nullptr);
+    EXPECT_EQ(labelShowing(time), nullptr);
+    EXPECT_FLOAT_EQ(data().attackTarget, 60);
 }
 
 TEST_F(Menu, OptionsChangeTheSchemeAndAreSavedOnTheWayBack) {
