@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "frw/callback/manager.h"
+#include "frw/file/manager.h"
 #include "frw/game/achievements.h"
 #include "game/data/my_achievements.h"
 #include "game/race/display/game_gui.h"
@@ -301,13 +302,26 @@ TEST_F(Menu, TheTotalIsCountedUpInShrinkingSteps) {
     data().pendingScore = 12'345;
     data().save();
     int race = 0;
-    open(&race);
+    enter("SceneMenu", &race);
     ASSERT_EQ(state(), MenuState::Tracks);
-    // It was counting during the opening already; at most 15 steps of two frames are left.
-    stepSeconds(1);
+    // 1111 points in each of the first eleven steps, then 111, 11, 1 and 1: one step every second
+    // frame, and only the last one reports the total.
+    std::vector<int> totals;
+    for (int frame = 0; frame < 40; ++frame) {
+        const int total = data().totalScore;
+        if (total > 0 && (totals.empty() || total != totals.back())) totals.push_back(total);
+        step();
+        if (data().pendingScore > 0) {
+            EXPECT_TRUE(host_.callsTo("SocialSystem_LeaderboardReportScore").empty()) << frame;
+        }
+    }
+    std::vector<int> expected;
+    for (int step = 1; step <= 11; ++step) expected.push_back(step * 1111);
+    for (const int last : {12'332, 12'343, 12'344, 12'345}) expected.push_back(last);
+    EXPECT_EQ(totals, expected);
     EXPECT_EQ(data().pendingScore, 0);
-    EXPECT_EQ(data().totalScore, 12'345);
     EXPECT_EQ(host_.callsTo("SocialSystem_LeaderboardReportScore").size(), 1u);
+    EXPECT_NE(labelShowing("012.345"), nullptr);
     for (const auto& [score, text] :
          {std::pair{12'345, "012.345"}, {1'234'567, "1.234.567"}, {0, "000.000"}})
         EXPECT_EQ(scoreText(score), text);
@@ -421,19 +435,28 @@ TEST_F(Menu, AChoiceReleasedAsTheBackKeyAsksToLeaveIsNotTaken) {
 
 TEST_F(Menu, TheRankIconComparesWithTheRankBefore) {
     open();
-    const auto rank = [](int value) {
+    const auto rank = [this](int value) {
         frw::callback::manager::SocialLeaderboardRequestRank()->ints[0] = value;
         frw::callback::manager::SocialLeaderboardRequestRank()->run();
+        const frw::res::sprite* icon = inScene<buttonLeaderboard>()->icon();
+        return icon ? icon->getDisplayFrame()->getName() : std::string();
+    };
+    const auto stored = [this] {
+        int value = 0;
+        std::memcpy(&value, writtenFile("rank.bin").data(), 4);
+        return value;
     };
     writeFile("rank.bin", std::string("\3\0\0\0", 4));
-    rank(1);
-    EXPECT_EQ(writtenFile("rank.bin"), std::string("\1\0\0\0", 4));
-    rank(0);  // ignored
-    EXPECT_EQ(writtenFile("rank.bin"), std::string("\1\0\0\0", 4));
-    rank(10000);
-    int stored = 0;
-    std::memcpy(&stored, writtenFile("rank.bin").data(), 4);
-    EXPECT_EQ(stored, 10000);
+    EXPECT_EQ(rank(1), "Key_Position_Up");
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(rank(0), "Key_Position_Up");  // ignored
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(rank(1), "Key_Position_Stable");
+    EXPECT_EQ(rank(10000), "Key_Position_Down");
+    EXPECT_EQ(stored(), 10000);
+    std::remove((std::string(frw::file::manager::getWriteablePath()) + "/rank.bin").c_str());
+    // Without a rank before, 9999 stands for it.
+    EXPECT_EQ(rank(9999), "Key_Position_Stable");
 }
 
 }  // namespace
