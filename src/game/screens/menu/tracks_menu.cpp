@@ -163,9 +163,8 @@ void SceneMenu::buildLock() {
                                        .at = {160, 190 + blackBand},
                                        .priority = kPriorityHigh + 1,
                                        .alpha = 0});
-    // The play buttons stand two counters' height above the bottom.
-    const float playY =
-        440 - 2 * counter_->size().height * 2 + (isWideScreen() ? -24.0f : blackBand);
+    // The play buttons stand two counters' height above the bottom, the counter unscaled.
+    const float playY = 440 - 2 * counter_->size().height + (isWideScreen() ? -24.0f : blackBand);
     for (const auto& [play, next, prev] :
          {std::tuple<frw::res::button*, frw::res::button*, frw::res::button*>{
               tracks_->play.get(), tracks_->next.get(), tracks_->prev.get()},

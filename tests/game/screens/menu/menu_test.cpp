@@ -146,6 +146,25 @@ TEST_F(Menu, TheMenuRunsWithoutItsBackgroundRace) {
     EXPECT_TRUE(stepUntilScene("SceneFakeToGame"));
 }
 
+TEST_F(Menu, ThePlayRowStandsTwoCounterLinesAboveTheBottom) {
+    // 440, less two lines of the counter's font (8 units before its scale), then 24 units up on
+    // a screen wider than 2:3, or down by the band of a taller one, counted in pixels.
+    struct Case {
+        Size surface;
+        float y;
+    };
+    for (const auto& [surface, y] :
+         {Case{{640, 960}, 424}, {{720, 1280}, 474}, {{768, 1024}, 400}}) {
+        restartOn(surface);
+        open();
+        toCars();
+        for (const frw::res::button* key : std::initializer_list<const frw::res::button*>{
+                 inScene<buttonTrackPlay>(), inScene<buttonTrackNext>(), inScene<buttonCarsPlay>(),
+                 inScene<buttonCarsNext>(), inScene<buttonCarsPrev>()})
+            EXPECT_FLOAT_EQ(key->position().y, y) << surface << " " << key->name();
+    }
+}
+
 TEST_F(Menu, ALockedCarRefusesWithASoundAndItsReason) {
     data().lastCar = 3;  // needs a gold cup
     data().save();
