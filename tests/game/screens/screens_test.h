@@ -49,10 +49,15 @@ protected:
     /// The button of that class that a player could press now; null when there is none.
     template <class Button>
     Button* pressable() {
+        return inScene<Button>(true);
+    }
+    /// The button of that class in the running scene, whether it listens or not.
+    template <class Button>
+    Button* inScene(bool listening = false) {
         Button* found = nullptr;
-        visitNodes(running(), [&found](engine::Node& node) {
+        visitNodes(running(), [&found, listening](engine::Node& node) {
             auto* candidate = dynamic_cast<Button*>(&node);
-            if (candidate && candidate->isEnable() && candidate->getManager() &&
+            if (candidate && (!listening || candidate->isEnable()) && candidate->getManager() &&
                 candidate->getManager()->getScene())
                 found = candidate;
         });

@@ -300,10 +300,7 @@ void SceneMenu::update(float dt) {
             updateTracksMenu(dt);
             countScore();
             break;
-        case MenuState::Cars:
-            updateCarsMenu();
-            countScore();
-            break;
+        case MenuState::Cars: updateCarsMenu(); break;
         case MenuState::Credits:
             creditsRoll_->update(dt);
             if (creditsRoll_->done()) hideCredits();
@@ -598,7 +595,10 @@ void SceneMenu::onCallback(frw::callback::manager* channel) {
             case MenuState::Idle:
             case MenuState::Main: send(MenuMessage::Exit); break;
             case MenuState::Options: send(MenuMessage::OptionsBack); break;
-            case MenuState::Tracks: send(MenuMessage::TracksBack); break;
+            case MenuState::Tracks:
+                // As the back button, which sleeps while a new cup is given.
+                if (!cupBeingAwarded()) send(MenuMessage::TracksBack);
+                break;
             case MenuState::Cars: send(MenuMessage::CarsBack); break;
             default: break;
         }

@@ -159,6 +159,9 @@ private:
     void showReward(const char* points, Point at);
     void startRace(frw::res::menuPopup& panel);
 
+    /// A cup won in the race just run is landing, or the race list rests after it: its rewards
+    /// are not yet all given, so the list's keys, and the back key, wait.
+    bool cupBeingAwarded() const { return cupLanding_ || trackCupDelay_ > 0; }
     void updateTracksMenu(float dt);
     void updateCarsMenu();
     void updateCarMessage();
@@ -175,6 +178,7 @@ private:
     bool entryDone_ = false;
     float entryClock_ = 0;
     float trackCupDelay_ = 0;
+    bool cupLanding_ = false;
     int scoreFrames_ = 0;
 
     // The race behind the menu, which the menu does without when its track cannot be read.

@@ -163,9 +163,8 @@ void SceneMenu::buildLock() {
                                        .at = {160, 190 + blackBand},
                                        .priority = kPriorityHigh + 1,
                                        .alpha = 0});
-    // The play buttons stand two counters' height above the bottom.
-    const float playY =
-        440 - 2 * counter_->size().height * 2 + (isWideScreen() ? -24.0f : blackBand);
+    // The play buttons stand two counters' height above the bottom, the counter unscaled.
+    const float playY = 440 - 2 * counter_->size().height + (isWideScreen() ? -24.0f : blackBand);
     for (const auto& [play, next, prev] :
          {std::tuple<frw::res::button*, frw::res::button*, frw::res::button*>{
               tracks_->play.get(), tracks_->next.get(), tracks_->prev.get()},
@@ -251,6 +250,9 @@ void SceneMenu::showTrackLabels(bool timeAttack) {
 }
 
 void SceneMenu::menuTrackShowed() {
+    // The keys wake when a new cup's rewards are given; a tap before would drop the cup with
+    // them.
+    if (cupBeingAwarded()) return;
     tracks_->popup->enable();
     if (!isOpen(gameData(), gameData().currentResult())) tracks_->play->disable();
 }
@@ -290,9 +292,11 @@ void SceneMenu::menuTrackSetTrackInfo(int index) {
     const bool open = isOpen(data, result);
     showLock(!open);
     panel.play->alpha(open ? alpha : std::min(alpha, kLockedAlpha));
-    open ? panel.play->enable() : panel.play->disable();
+    open && !cupBeingAwarded() ? panel.play->enable() : panel.play->disable();
 
+    // The first place of the race before is no longer that of the one shown.
     panel.firstTime->text("-");
+    panel.firstHolder->text("");
     if (isRacedForPlace(race.type) || race.type == RaceType::Attack) askFirstPlace();
 }
 
@@ -306,6 +310,7 @@ void SceneMenu::showCup(RaceInfo& result, float alpha) {
         // A cup won in the race just run zooms in, once.
         result.improved = false;
         data.save();
+        cupLanding_ = true;
         panel.cup->pathScale({8.0f, 4.0f}, 1.5f, kOnce, call(this, &SceneMenu::cupShowedAfterRace));
         panel.cup->pathAlpha({0, 1}, kFade);
     } else {
@@ -366,6 +371,10 @@ void SceneMenu::showLock(bool shown) {
 }
 
 void SceneMenu::cupShowedAfterRace() {
+    cupLanding_ = false;
+    // The keys rest a moment more, then wake and announce a car that the cup unlocks.
+    trackCupDelay_ = kCupPause;
+    enableAll(trackButtons(), false);
     GameData& data = gameData();
     RaceInfo& result = data.currentResult();
     if (!tracks_->cup || !isCup(result.bestCup)) return;
@@ -387,8 +396,6 @@ void SceneMenu::cupShowedAfterRace() {
             play(Sound::SilverBronzeCupWin);
         }
     }
-    trackCupDelay_ = kCupPause;
-    enableAll(trackButtons(), false);
 }
 
 void SceneMenu::showReward(const char* points, Point at) {

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "frw/callback/manager.h"
+#include "frw/file/manager.h"
 #include "frw/game/achievements.h"
 #include "game/data/my_achievements.h"
+#include "game/race/display/game_gui.h"
 #include "game/screens/menu/menu_panels.h"
 #include "game/screens/menu/scene_menu.h"
 #include "game/screens/screens_test.h"
@@ -143,6 +146,25 @@ TEST_F(Menu, TheMenuRunsWithoutItsBackgroundRace) {
     EXPECT_TRUE(stepUntilScene("SceneFakeToGame"));
 }
 
+TEST_F(Menu, ThePlayRowStandsTwoCounterLinesAboveTheBottom) {
+    // 440, less two lines of the counter's font (8 units before its scale), then 24 units up on
+    // a screen wider than 2:3, or down by the band of a taller one, counted in pixels.
+    struct Case {
+        Size surface;
+        float y;
+    };
+    for (const auto& [surface, y] :
+         {Case{{640, 960}, 424}, {{720, 1280}, 474}, {{768, 1024}, 400}}) {
+        restartOn(surface);
+        open();
+        toCars();
+        for (const frw::res::button* key : std::initializer_list<const frw::res::button*>{
+                 inScene<buttonTrackPlay>(), inScene<buttonTrackNext>(), inScene<buttonCarsPlay>(),
+                 inScene<buttonCarsNext>(), inScene<buttonCarsPrev>()})
+            EXPECT_FLOAT_EQ(key->position().y, y) << surface << " " << key->name();
+    }
+}
+
 TEST_F(Menu, ALockedCarRefusesWithASoundAndItsReason) {
     data().lastCar = 3;  // needs a gold cup
     data().save();
@@ -237,20 +259,124 @@ TEST_F(Menu, ANewGoldCupZoomsInAndUnlocksACar) {
     MyAchievements::finalize();
 }
 
+TEST_F(Menu, ANewCupIsAwardedOnceWhateverIsTappedAsItLands) {
+    // The race list wakes after half a second, the second race's new gold cup lands after
+    // three quarters of one: each tap falls between.
+    const std::vector<std::pair<std::string, std::function<void()>>> taps{
+        {"next", [this] { tapOn(*inScene<buttonTrackNext>()); }},
+        {"previous", [this] { tapOn(*inScene<buttonTrackPrev>()); }},
+        {"play", [this] { tapOn(*inScene<buttonTrackPlay>()); }},
+        {"back", [this] { tapOn(*inScene<buttonTrackBack>()); }},
+        {"back key",
+         [this] {
+             engine().backKey();
+             step(2);
+         }},
+    };
+    const Ref<MyAchievements> store = make<MyAchievements>();
+    for (const auto& [name, tapNow] : taps) {
+        winGolds(2);
+        RaceInfo& won = data().raceInfos[1];
+        won.unlocked = won.improved = won.firstGold = won.rewardPending = true;
+        data().trackCursors = 1;
+        data().goldCount = 1;
+        data().totalScore = 0;
+        data().pendingScore = 50'000;
+        data().carUnlockShown = {};
+        data().save();
+        for (const int row : {3, 17}) store->progress(row) = 0;
+        enter("First");
+        int race = 0;
+        enter("SceneMenu", &race);
+        stepSeconds(0.55f);
+        tapNow();
+        stepSeconds(2);
+        EXPECT_EQ(store->progress(3), 1u) << name;
+        EXPECT_FALSE(data().raceInfos[1].rewardPending) << name;
+        EXPECT_FALSE(data().raceInfos[1].firstGold) << name;
+        EXPECT_EQ(data().goldCount, 2) << name;
+        // Sunny needs one gold cup.
+        EXPECT_TRUE(data().carUnlockShown[3]) << name;
+        EXPECT_THAT(state(), testing::AnyOf(MenuState::UnlockEntering, MenuState::UnlockShown))
+            << name;
+        stepSeconds(1.5f);
+        tapAnywhere();
+        stepSeconds(1.5f);
+        EXPECT_EQ(state(), MenuState::Tracks) << name;
+        if (state() != MenuState::Tracks) continue;
+        // Moving through the list and back gives nothing more.
+        press<buttonTrackNext>();
+        press<buttonTrackPrev>();
+        stepSeconds(4);
+        EXPECT_EQ(data().raceIndex(), 1) << name;
+        EXPECT_EQ(store->progress(3), 1u) << name;
+        EXPECT_EQ(store->progress(17), 1u) << name;
+        EXPECT_EQ(data().totalScore, 50'000) << name;
+        EXPECT_EQ(data().pendingScore, 0) << name;
+    }
+    MyAchievements::finalize();
+}
+
 TEST_F(Menu, TheTotalIsCountedUpInShrinkingSteps) {
     data().pendingScore = 12'345;
     data().save();
     int race = 0;
-    open(&race);
+    enter("SceneMenu", &race);
     ASSERT_EQ(state(), MenuState::Tracks);
-    // It was counting during the opening already; at most 15 steps of two frames are left.
-    stepSeconds(1);
+    // 1111 points in each of the first eleven steps, then 111, 11, 1 and 1: one step every second
+    // frame, and only the last one reports the total.
+    std::vector<int> totals;
+    for (int frame = 0; frame < 40; ++frame) {
+        const int total = data().totalScore;
+        if (total > 0 && (totals.empty() || total != totals.back())) totals.push_back(total);
+        step();
+        if (data().pendingScore > 0) {
+            EXPECT_TRUE(host_.callsTo("SocialSystem_LeaderboardReportScore").empty()) << frame;
+        }
+    }
+    std::vector<int> expected;
+    for (int step = 1; step <= 11; ++step) expected.push_back(step * 1111);
+    for (const int last : {12'332, 12'343, 12'344, 12'345}) expected.push_back(last);
+    EXPECT_EQ(totals, expected);
     EXPECT_EQ(data().pendingScore, 0);
-    EXPECT_EQ(data().totalScore, 12'345);
     EXPECT_EQ(host_.callsTo("SocialSystem_LeaderboardReportScore").size(), 1u);
+    EXPECT_NE(labelShowing("012.345"), nullptr);
     for (const auto& [score, text] :
          {std::pair{12'345, "012.345"}, {1'234'567, "1.234.567"}, {0, "000.000"}})
         EXPECT_EQ(scoreText(score), text);
+}
+
+TEST_F(Menu, TheTotalIsCountedOnlyWhileTheRaceListShows) {
+    data().pendingScore = 100'000;
+    data().save();
+    open();
+    toCars();
+    const int counted = data().totalScore;
+    EXPECT_GT(counted, 0);
+    EXPECT_EQ(counted + data().pendingScore, 100'000);
+    stepSeconds(2);
+    EXPECT_EQ(data().totalScore, counted);
+    press<buttonCarsBack>();
+    EXPECT_GT(data().totalScore, counted);
+}
+
+TEST_F(Menu, AnotherRaceForgetsTheFirstPlaceOfTheRaceBefore) {
+    open();
+    press<buttonPlay>();
+    press<ButtonAttack>();
+    ASSERT_EQ(state(), MenuState::Tracks);
+    frw::callback::manager* firstPlace =
+        frw::callback::manager::SocialLeaderboardRequestFirstRankDone();
+    firstPlace->floats[0] = 61'500;
+    firstPlace->strings = {"Ada Quick"};
+    firstPlace->run();
+    const std::string time = GameGui::convertFloatToTimeFormat(61.5f);
+    ASSERT_NE(labelShowing("Ada\nQuick\n"), nullptr);
+    ASSERT_NE(labelShowing(time), nullptr);
+    press<buttonTrackNext>();
+    EXPECT_EQ(labelShowing("Ada\nQuick\n"), nullptr);
+    EXPECT_EQ(labelShowing(time), nullptr);
+    EXPECT_FLOAT_EQ(data().attackTarget, 60);
 }
 
 TEST_F(Menu, OptionsChangeTheSchemeAndAreSavedOnTheWayBack) {
@@ -328,19 +454,28 @@ TEST_F(Menu, AChoiceReleasedAsTheBackKeyAsksToLeaveIsNotTaken) {
 
 TEST_F(Menu, TheRankIconComparesWithTheRankBefore) {
     open();
-    const auto rank = [](int value) {
+    const auto rank = [this](int value) {
         frw::callback::manager::SocialLeaderboardRequestRank()->ints[0] = value;
         frw::callback::manager::SocialLeaderboardRequestRank()->run();
+        const frw::res::sprite* icon = inScene<buttonLeaderboard>()->icon();
+        return icon ? icon->getDisplayFrame()->getName() : std::string();
+    };
+    const auto stored = [this] {
+        int value = 0;
+        std::memcpy(&value, writtenFile("rank.bin").data(), 4);
+        return value;
     };
     writeFile("rank.bin", std::string("\3\0\0\0", 4));
-    rank(1);
-    EXPECT_EQ(writtenFile("rank.bin"), std::string("\1\0\0\0", 4));
-    rank(0);  // ignored
-    EXPECT_EQ(writtenFile("rank.bin"), std::string("\1\0\0\0", 4));
-    rank(10000);
-    int stored = 0;
-    std::memcpy(&stored, writtenFile("rank.bin").data(), 4);
-    EXPECT_EQ(stored, 10000);
+    EXPECT_EQ(rank(1), "Key_Position_Up");
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(rank(0), "Key_Position_Up");  // ignored
+    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(rank(1), "Key_Position_Stable");
+    EXPECT_EQ(rank(10000), "Key_Position_Down");
+    EXPECT_EQ(stored(), 10000);
+    std::remove((std::string(frw::file::manager::getWriteablePath()) + "/rank.bin").c_str());
+    // Without a rank before, 9999 stands for it.
+    EXPECT_EQ(rank(9999), "Key_Position_Stable");
 }
 
 }  // namespace

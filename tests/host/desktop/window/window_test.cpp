@@ -273,12 +273,12 @@ TEST_F(DesktopWindow, PlaysFromTheMenusToARaceAndDrivesByTheKeys) {
     // Play, then arcade, the first track and the first car. The tracks have no button where
     // arcade was.
     ASSERT_TRUE(clickUntil({160, 220}, {{{75, 238}, {94, 26, 51, 255}}, {{200, 240}, kRed}}));
-    ASSERT_TRUE(clickUntil({160, 240}, {{{160, 405}, kConfirm}, {{160, 150}, kPanel}},
+    ASSERT_TRUE(clickUntil({160, 240}, {{{160, 421}, kConfirm}, {{160, 150}, kPanel}},
                            std::chrono::seconds(1)));
-    ASSERT_TRUE(clickUntil({160, 405}, {{{160, 405}, kConfirm}, {{80, 216}, {255, 225, 77, 255}}}));
+    ASSERT_TRUE(clickUntil({160, 421}, {{{160, 421}, kConfirm}, {{80, 216}, {255, 225, 77, 255}}}));
     // The race scene's opening panel, with its button that starts the race.
     const Point go{293, 448};
-    ASSERT_TRUE(clickUntil({160, 405}, {{go, {244, 244, 244, 255}}}));
+    ASSERT_TRUE(clickUntil({160, 421}, {{go, {244, 244, 244, 255}}}));
 
     // The steering arrows are dimmed until a finger holds them.
     constexpr Point kLeft{35, 440}, kRight{105, 440};
