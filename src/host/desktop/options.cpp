@@ -60,7 +60,7 @@ std::variant<Options, Finish> parseOptions(std::span<const std::string> argument
     CLI::App app("Vexoria, a racing game of little cars seen from above.", "vexoria");
     std::string size = "640x960";
     Options options;
-    app.add_option("--size", size, "The game's screen in pixels, as 640x960")
+    app.add_option("--size", size, "The game's screen in pixels, no wider than tall, as 640x960")
         ->type_name("WxH")
         ->check(CLI::Validator([](const std::string& text) { return whyNoSurface(text); }, "", ""));
     app.add_option("--lang", options.language,
