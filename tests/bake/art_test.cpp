@@ -186,4 +186,27 @@ TEST(Sheet, FramesThatFitNoTextureAreRefused) {
     EXPECT_THROW(Sheet::pack(std::vector<const Picture*>{&wide}), std::runtime_error);
 }
 
+// The key wears the skin named for what a press would do: "Sound_Off" while the sound plays.
+TEST(MenuArt, TheSoundKeyShowsWhatThePlayerHears) {
+    const std::filesystem::path content = VEXORIA_CONTENT_DIR;
+    const bake::Palette palette(content / "palette.txt");
+    const Library art(content / "art", palette);
+    const bake::Line here{.file = content / "palette.txt"};
+    const Colour cross = palette.colour("salmon", here);
+    const Colour wave = palette.colour("white", here);
+    constexpr int kBesideTheSpeaker = 12;
+    for (const auto& [skin, soundPlays] : {std::pair{"Sound_Off", true}, {"Sound_On", false}}) {
+        const Image& image = art.image(skin, here);
+        int crossed = 0;
+        int waves = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = kBesideTheSpeaker; x < image.width(); ++x) {
+                crossed += image.at(x, y) == cross;
+                waves += image.at(x, y) == wave;
+            }
+        EXPECT_EQ(crossed > 0, !soundPlays) << skin;
+        EXPECT_EQ(waves > 0, soundPlays) << skin;
+    }
+}
+
 }  // namespace

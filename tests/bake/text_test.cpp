@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "bake/core/files.h"
 #include "bake/text/font_page.h"
 #include "bake/text/text_table.h"
@@ -50,9 +52,10 @@ TEST_F(TextStage, WritesEscapedTextsAndOnlyTheGlyphsWanted) {
     EXPECT_THAT(baked("common/texts.xml"), HasSubstr("<ita value=\"á&amp;&#x0A;a\"/>"));
 
     const std::string font = baked("iphone/fonts/menu.fnt");
-    // The accent stands on row 4, two above the letter, and its outline on row 3.
+    // The accent stands on row 4, two above the letter, and its outline on row 3, below the row
+    // of room that every line has above it.
     EXPECT_THAT(font, testing::ContainsRegex(
-                          "id=225 x=[0-9]+ y=1 width=5 height=7 xoffset=-1 yoffset=3 xadvance=4"));
+                          "id=225 x=[0-9]+ y=1 width=5 height=7 xoffset=-1 yoffset=4 xadvance=4"));
     EXPECT_THAT(font, HasSubstr("id=20013 "));      // 中, in use
     EXPECT_THAT(font, HasSubstr("id=1071 "));       // Я, asked for
     EXPECT_THAT(font, Not(HasSubstr("id=1070 ")));  // Ю, neither
@@ -91,12 +94,31 @@ TEST(FontPage, AStrokeIsOutlinedAndCastsAShadow) {
     const auto [image, description] = bake::makeFontPage({{U'.', dot}}, "f.png", white, ink);
 
     EXPECT_EQ(description,
-              "common lineHeight=16\npage file=\"f.png\"\n"
-              "char id=46 x=1 y=1 width=3 height=4 xoffset=1 yoffset=4 xadvance=4\n");
+              "common lineHeight=18\npage file=\"f.png\"\n"
+              "char id=46 x=1 y=1 width=3 height=4 xoffset=1 yoffset=5 xadvance=4\n");
     EXPECT_EQ(image.at(2, 2), white);
     EXPECT_EQ(image.at(1, 1), ink);
     EXPECT_EQ(image.at(3, 4), ink);
     EXPECT_EQ(image.at(4, 4), bake::Colour{});
+}
+
+TEST(FontPage, ACharacterAsTallAsTheLineKeepsItsOutlineOnItsLine) {
+    const bake::Colour white{255, 255, 255, 255}, ink{0, 0, 0, 255};
+    const bake::Glyph tall{.dots = {{.y = 0, .x = 0}, {.y = bake::kLineHeight - 1, .x = 0}},
+                           .advance = 2};
+    const auto [image, description] = bake::makeFontPage({{U'中', tall}}, "f.png", white, ink);
+
+    int lineHeight = 0, height = 0, top = 0;
+    ASSERT_EQ(std::sscanf(description.c_str(),
+                          "common lineHeight=%d\npage file=\"f.png\"\nchar id=%*d x=%*d y=%*d "
+                          "width=%*d height=%d xoffset=%*d yoffset=%d",
+                          &lineHeight, &height, &top),
+              3)
+        << description;
+    EXPECT_EQ(height, bake::kLineHeight + 2) << "outlined";
+    // Inside its own line, so that the line below does not cover its last row.
+    EXPECT_GE(top, 0);
+    EXPECT_LE(top + height, lineHeight);
 }
 
 }  // namespace

@@ -59,6 +59,25 @@ TEST_F(Labels, BitmapTextWrapsAsDrawnAndIsAligned) {
     EXPECT_EQ(count(image, kNothing), 100 * 100 - 4 * 100);
 }
 
+TEST_F(Labels, AnOutlinedBitmapTextIsRimmedByATexelOfItsColour) {
+    writePackageImage("fonts/tiny.png", quarters());
+    writePackageFile("fonts/tiny.fnt",
+                     "common lineHeight=1\npage file=\"tiny.png\"\n"
+                     "char id=119 x=1 y=1 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\n");
+    const auto label = add<BitmapLabel>();
+    ASSERT_TRUE(label->initWithString("w", "fonts/tiny.fnt"));
+    label->setScale(10);
+    label->setOutline(kGreen);
+    const Image rimmed = snapshot("outlined-label");
+    EXPECT_EQ(rimmed.at(50, 50), kWhitePixel) << "the letter stays in front";
+    EXPECT_EQ(count(rimmed, kWhitePixel), 100);
+    EXPECT_EQ(count(rimmed, kGreenPixel), 8 * 100);
+    EXPECT_EQ(inkedArea(rimmed), (Rect{{35, 35}, {30, 30}}));
+
+    label->setOutline(std::nullopt);
+    EXPECT_EQ(count(snapshot(), kGreenPixel), 0);
+}
+
 TEST_F(Labels, TrueTypeTextIsPlacedInItsBox) {
     constexpr std::string_view kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     const auto label = add<TrueTypeLabel>();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "common/temporary_directory.h"
@@ -22,7 +23,9 @@ protected:
     Run run(const std::string& script, std::vector<std::string> options = {"--seed", "7"}) {
         const std::filesystem::path file = directory_.path() / "script";
         std::ofstream(file) << script;
-        std::vector<std::string> arguments = {VEXORIA_STAND_IN, "--size", "320x480"};
+        std::vector<std::string> arguments = {VEXORIA_STAND_IN};
+        if (std::ranges::find(options, "--size") == options.end())
+            arguments.insert(arguments.end(), {"--size", "320x480"});
         arguments.insert(arguments.end(), options.begin(), options.end());
         arguments.push_back(file.string());
         test::Program program(arguments, {}, directory_.path());
@@ -66,12 +69,18 @@ TEST_F(Program, StopsAtTheFirstCommandThatFailsAndNamesItsLine) {
 }
 
 TEST_F(Program, RefusesOptionsThatMakeNoSense) {
-    for (const std::vector<std::string>& options : {std::vector<std::string>{"--size", "640"},
-                                                    {"--lang", "1"},
-                                                    {"--package", "/nowhere"},
-                                                    {"--seed", "minus"}}) {
+    struct Case {
+        std::vector<std::string> options;
+        const char* says;
+    };
+    for (const auto& [options, says] :
+         {Case{{"--size", "640"}, "640 is no size"},
+          Case{{"--size", "960x640"}, "960x640 is wider than tall"},
+          Case{{"--lang", "1"}, "1 is no language"}, Case{{"--package", "/nowhere"}, "/nowhere"},
+          Case{{"--seed", "minus"}, "minus"}}) {
         const Run played = run("state\n", options);
         EXPECT_NE(played.status, 0) << options[0];
+        EXPECT_THAT(played.error, HasSubstr(says)) << options[0];
         EXPECT_THAT(played.error, HasSubstr("(see vexoria-drive --help)")) << options[0];
     }
 }

@@ -9,18 +9,6 @@
 #include "host/desktop/locations.h"
 
 namespace drive {
-namespace {
-
-// As the desktop program takes them.
-std::optional<engine::Size> surfaceSize(const std::string& text) {
-    const std::vector<std::string> arguments = {"--size", text};
-    const auto parsed = desktop::parseOptions(arguments);
-    if (const auto* options = std::get_if<desktop::Options>(&parsed)) return options->surface;
-    return std::nullopt;
-}
-
-}  // namespace
-
 std::variant<Options, desktop::Finish> parseOptions(std::span<const std::string> arguments) {
     CLI::App app(
         "Plays Vexoria without a window, as fast as it goes, by a script of a player's "
@@ -29,13 +17,10 @@ std::variant<Options, desktop::Finish> parseOptions(std::span<const std::string>
     Options options;
     std::string size = "640x960";
     uint32_t seed = 0;
-    app.add_option("--size", size, "The game's screen in pixels, as 640x960")
+    app.add_option("--size", size, "The game's screen in pixels, no wider than tall, as 640x960")
         ->type_name("WxH")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                return surfaceSize(text) ? "" : fmt::format("{} is no size, as 640x960", text);
-            },
-            "", ""));
+        ->check(CLI::Validator([](const std::string& text) { return desktop::whyNoSurface(text); },
+                               "", ""));
     app.add_option("--lang", options.setup.language,
                    "The language of the texts, as pt or pt_BR, in place of the locale's")
         ->type_name("CODE")
@@ -69,7 +54,7 @@ std::variant<Options, desktop::Finish> parseOptions(std::span<const std::string>
             .status = error.get_exit_code() ? error.get_exit_code() : 2,
             .error = fmt::format("vexoria-drive: {} (see vexoria-drive --help)\n", error.what())};
     }
-    options.setup.surface = *surfaceSize(size);
+    options.setup.surface = *desktop::surfaceSize(size);
     if (seeded->count() > 0) options.setup.seed = seed;
     if (options.setup.package.empty())
         options.setup.package =

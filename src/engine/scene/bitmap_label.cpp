@@ -46,6 +46,19 @@ void BitmapLabel::layOut() {
 }
 
 void BitmapLabel::draw(Renderer& renderer, const Transform& toScreen) {
+    if (outline_) {
+        // The letters' silhouettes, one font texel aside in each of the eight ways, behind them.
+        const float texel = 1 / director().getContentScaleFactor();
+        const Rgba8 rim{outline_->r, outline_->g, outline_->b, tint().a};
+        for (const int dy : {-1, 0, 1})
+            for (const int dx : {-1, 0, 1})
+                for (const Letter& letter : letters_) {
+                    if (dx == 0 && dy == 0) continue;
+                    const Rect area{letter.area.origin + Point{dx * texel, dy * texel},
+                                    letter.area.size};
+                    renderer.drawQuad(*font_->texture(), letter.texels, toScreen, area, rim);
+                }
+    }
     for (const Letter& letter : letters_)
         renderer.drawQuad(*font_->texture(), letter.texels, toScreen, letter.area, tint());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/bitmap_font.h"
@@ -22,6 +23,10 @@ public:
 
     Texture* getTexture() const { return font_ ? font_->texture().get() : nullptr; }
 
+    /// Rims every letter with a further texel of the font in this colour, so that the text reads
+    /// over a busy picture; none to draw the font as it is.
+    void setOutline(std::optional<Rgb8> colour) { outline_ = colour; }
+
 protected:
     void draw(Renderer& renderer, const Transform& toScreen) override;
     void onScaleXChanged() override { layOut(); }
@@ -38,6 +43,7 @@ private:
     float width_ = 0;
     TextAlign align_ = TextAlign::Left;
     std::vector<Letter> letters_;
+    std::optional<Rgb8> outline_;
 };
 
 }  // namespace engine

@@ -54,6 +54,8 @@ void requestreview::build(const char* fontPath, std::string_view text) {
         label_->position(layout.label);
         label_->scale(1);
         label_->setColor(engine::kWhite);
+        // The question stands over whatever the menu shows behind it, the title among them.
+        label_->setOutline(engine::kBlack);
     }
 }
 

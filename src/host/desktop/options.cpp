@@ -22,21 +22,13 @@ std::optional<int> side(std::string_view text) {
     return value;
 }
 
-std::optional<engine::Size> surfaceSize(std::string_view text) {
+std::optional<engine::Size> sides(std::string_view text) {
     const size_t cross = text.find('x');
     if (cross == text.npos) return std::nullopt;
     const std::optional<int> width = side(text.substr(0, cross));
     const std::optional<int> height = side(text.substr(cross + 1));
     if (!width || !height) return std::nullopt;
     return engine::Size{float(*width), float(*height)};
-}
-
-std::string checkSize(const std::string& text) {
-    return surfaceSize(text) ? ""
-                             : fmt::format(
-                                   "{} is no size: give the width and the height, 1 to {} "
-                                   "pixels each, as 640x960",
-                                   text, kLargestSide);
 }
 
 std::string checkLanguage(const std::string& text) {
@@ -47,13 +39,30 @@ std::string checkLanguage(const std::string& text) {
 
 }  // namespace
 
+std::string whyNoSurface(std::string_view text) {
+    const std::optional<engine::Size> size = sides(text);
+    if (!size)
+        return fmt::format(
+            "{} is no size: give the width and the height, 1 to {} pixels each, "
+            "as 640x960",
+            text, kLargestSide);
+    // The game is laid out for a phone held upright; a square screen still shows all of it.
+    if (size->width > size->height)
+        return fmt::format("{} is wider than tall: the game is held upright, as 640x960", text);
+    return "";
+}
+
+std::optional<engine::Size> surfaceSize(std::string_view text) {
+    return whyNoSurface(text).empty() ? sides(text) : std::nullopt;
+}
+
 std::variant<Options, Finish> parseOptions(std::span<const std::string> arguments) {
     CLI::App app("Vexoria, a racing game of little cars seen from above.", "vexoria");
     std::string size = "640x960";
     Options options;
-    app.add_option("--size", size, "The game's screen in pixels, as 640x960")
+    app.add_option("--size", size, "The game's screen in pixels, no wider than tall, as 640x960")
         ->type_name("WxH")
-        ->check(CLI::Validator(checkSize, "", ""));
+        ->check(CLI::Validator([](const std::string& text) { return whyNoSurface(text); }, "", ""));
     app.add_option("--lang", options.language,
                    "The language of the texts, as pt or pt_BR, in place of the locale's")
         ->type_name("CODE")

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/base/geometry.h"
@@ -25,6 +26,12 @@ struct Finish {
     std::string output;  // for the standard output
     std::string error;   // for the standard error, one line
 };
+
+/// Why a --size cannot be the game's screen, as "960x640 is wider than tall: ..."; empty when it
+/// can.
+std::string whyNoSurface(std::string_view text);
+/// The screen that a --size gives, when it can be one.
+std::optional<engine::Size> surfaceSize(std::string_view text);
 
 /// The arguments after the program's name.
 std::variant<Options, Finish> parseOptions(std::span<const std::string> arguments);

@@ -23,6 +23,9 @@ TEST(Options, HaveDefaultsAndTakeWhatIsGiven) {
     EXPECT_EQ(chosen.surface, (engine::Size{320, 480}));
     EXPECT_EQ(chosen.language, "pt_BR");
     EXPECT_EQ(chosen.home, "saves");
+
+    // The game is held upright; a square screen shows all of it too.
+    EXPECT_EQ(std::get<Options>(parse({"--size", "800x800"})).surface, (engine::Size{800, 800}));
 }
 
 TEST(Options, RefuseWhatTheyCannotUseInOneLine) {
@@ -33,6 +36,7 @@ TEST(Options, RefuseWhatTheyCannotUseInOneLine) {
              {"--size", "-640x960"},
              {"--size", "640x960x2"},
              {"--size", "99999x960"},
+             {"--size", "960x640"},
              {"--lang", "portuguese"},
              {"--lang", "p"},
              {"--home"},
@@ -46,6 +50,11 @@ TEST(Options, RefuseWhatTheyCannotUseInOneLine) {
         EXPECT_EQ(finish.output, "");
         EXPECT_THAT(finish.error, MatchesRegex("vexoria: [^\n]+\n")) << arguments[0];
     }
+}
+
+TEST(Options, SayThatTheGameIsHeldUpright) {
+    const Finish wide = std::get<Finish>(parse({"--size", "961x960"}));
+    EXPECT_THAT(wide.error, HasSubstr("961x960 is wider than tall"));
 }
 
 TEST(Options, HelpTellsEachOptionAndSucceeds) {

@@ -12,6 +12,11 @@ constexpr int kPageWidth = 512;
 constexpr int kGap = 1;
 constexpr int kOutline = 1;
 constexpr int kShadow = 1;
+/// A row of room above and below the glyphs of every line, so that the outline of a character as
+/// tall as the line, as a Chinese one is, stays on its own line. More would not fit a briefing of
+/// three lines on the tallest screens.
+constexpr int kLeading = 1;
+constexpr int kSpacedLine = kLineHeight + 2 * kLeading;
 constexpr int kShelfHeight = kLineHeight + 2 * kOutline + kShadow + kGap;
 
 /// A glyph's picture, and where its corner stands from the pen and the top of the line.
@@ -24,8 +29,8 @@ struct Tile {
 Tile outlined(const Glyph& glyph, Colour face, Colour ink) {
     if (glyph.dots.empty()) return {};
     const auto [first, last] = std::ranges::minmax(glyph.dots, {}, &Glyph::Dot::x);
-    // Tall characters go without the shadow, which would fall on the next line.
-    const int shadow = glyph.bottom() + kOutline < kLineHeight ? kShadow : 0;
+    // A character too tall for its shadow to stay on its own line goes without it.
+    const int shadow = glyph.bottom() + kOutline + kShadow < kLineHeight + kLeading ? kShadow : 0;
     Tile tile{Image(last.x - first.x + 1 + 2 * kOutline,
                     glyph.bottom() - glyph.top() + 1 + 2 * kOutline + shadow),
               first.x - kOutline, glyph.top() - kOutline};
@@ -44,7 +49,7 @@ FontPage makeFontPage(const Glyphs& glyphs, std::string_view imageName, Colour f
     };
     std::vector<Placed> placed;
     std::string description =
-        fmt::format("common lineHeight={}\npage file=\"{}\"\n", kLineHeight, imageName);
+        fmt::format("common lineHeight={}\npage file=\"{}\"\n", kSpacedLine, imageName);
     int x = kGap;
     int y = kGap;
     for (const auto& [code, glyph] : glyphs) {
@@ -55,7 +60,8 @@ FontPage makeFontPage(const Glyphs& glyphs, std::string_view imageName, Colour f
         }
         description += fmt::format(
             "char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={}\n",
-            uint32_t{code}, x, y, image.width(), image.height(), left, top, glyph.advance);
+            uint32_t{code}, x, y, image.width(), image.height(), left, top + kLeading,
+            glyph.advance);
         placed.push_back({image, x, y});
         x += image.width() + kGap;
     }

@@ -73,7 +73,7 @@ SwitchButton::SwitchButton(std::string_view name, frw::res::manager* layer, std:
 }
 
 void SwitchButton::update(float dt) {
-    // The skin shows what a press would do: "off" while the switch is on.
+    // The skins are named for what a press would do: "off" shows while the switch is on.
     onSkin_->visible(!isOn());
     offSkin_->visible(isOn());
     for (frw::res::sprite* skin : {onSkin_.get(), offSkin_.get()}) {

@@ -161,7 +161,7 @@ public:
                         Sound::Back) {}
 };
 
-/// A switch whose face wears one of two skins, the one that shows what a press would do.
+/// A switch whose face wears one of two skins, the one named for what a press would do.
 class SwitchButton : public PixelButton {
 public:
     SwitchButton(std::string_view name, frw::res::manager* layer, std::string_view onSkin,

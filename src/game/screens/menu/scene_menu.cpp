@@ -185,6 +185,7 @@ void SceneMenu::buildMainMenu() {
 void SceneMenu::buildExitQuestion() {
     exitQuestion_ = make<frw::res::menuPopup>("MENU EXIT");
     exitLabel_ = pixelLabel(frw::text::get(kExitQuestion), {.at = {160, 100}});
+    exitLabel_->setOutline(engine::kBlack);  // it stands over the title
     exitYes_ = make<buttonExitYes>();
     exitYes_->position({100, 270});
     exitYes_->scale(3.2f);
