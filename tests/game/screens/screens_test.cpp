@@ -237,6 +237,15 @@ const frw::res::font* ScreensTest::labelShowing(std::string_view text) {
     return found;
 }
 
+const frw::res::element* ScreensTest::elementNamed(std::string_view name) {
+    const frw::res::element* found = nullptr;
+    visitNodes(running(), [&](engine::Node& node) {
+        const auto* element = dynamic_cast<const frw::res::element*>(&node);
+        if (element && element->name() == name) found = element;
+    });
+    return found;
+}
+
 void ScreensTest::tapOn(const frw::res::element& element) {
     const Rect rect = element.rect();
     const Point middle = rect.origin + Point{rect.size.width / 2, rect.size.height / 2};

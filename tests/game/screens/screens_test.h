@@ -74,6 +74,9 @@ protected:
 
     /// The label that shows that text in the running scene; null when there is none.
     const frw::res::font* labelShowing(std::string_view text);
+    /// The element of that name (a sprite is named after its frame) in the running scene; null
+    /// when there is none.
+    const frw::res::element* elementNamed(std::string_view name);
 
     /// Taps the middle of an element that is on the screen.
     void tapOn(const frw::res::element& element);

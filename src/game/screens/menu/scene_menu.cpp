@@ -59,7 +59,7 @@ std::string totalScoreLeaderboard() {
 SceneMenu::SceneMenu(std::string_view name) : scene(name) {
     const Size pixels = screenPixels();
     blackBand = (pixels.height - 1.5f * pixels.width) * 0.25f;
-    track_cars_menu_delta = blackBand + 20;
+    track_cars_menu_delta = blackBand + kPanelsDropUpright;
 }
 
 SceneMenu::~SceneMenu() = default;

@@ -84,8 +84,10 @@ public:
 
     /// (Screen height - 1.5 screen width) / 4, in pixels: the band that pads a tall screen.
     static inline float blackBand = 0;
+    /// How far the race and car panels stand below the top on a 2:3 screen.
+    static constexpr float kPanelsDropUpright = 20;
     /// Moves the race and car panels down on a tall screen.
-    static inline float track_cars_menu_delta = 20;
+    static inline float track_cars_menu_delta = kPanelsDropUpright;
 
 protected:
     void initialize() override;

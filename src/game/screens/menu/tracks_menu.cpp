@@ -48,6 +48,12 @@ float delta() {
     return SceneMenu::track_cars_menu_delta;
 }
 
+/// The race's pictures are placed for a 2:3 screen; on any other they move with the panel, so
+/// that they stay in its window on a tall screen as on a wide one.
+Point onPanel(Point at) {
+    return {at.x, at.y + delta() - SceneMenu::kPanelsDropUpright};
+}
+
 /// A sprite in place of the one before, pushed into the panel.
 void rebuild(Owned<frw::res::sprite>& slot, std::string_view frame, frw::res::manager* panel,
              Point at, float priority = kPriorityNormal) {
@@ -275,9 +281,9 @@ void SceneMenu::menuTrackSetTrackInfo(int index) {
     const bool shown = state_ == MenuState::Tracks || panel.underSkin->alpha() > 0;
     const float alpha = shown ? 1.0f : 0.0f;
 
-    rebuild(panel.picture, race.icon, popup, {90, 230});
+    rebuild(panel.picture, race.icon, popup, onPanel({90, 230}));
     rebuild(panel.direction, race.inverse ? "Direction_Inverse" : "Direction_Normal", popup,
-            {30, 235});
+            onPanel({30, 235}));
     for (frw::res::element* item :
          std::initializer_list<frw::res::element*>{panel.picture.get(), panel.direction.get()})
         item->alpha(alpha);
@@ -286,7 +292,7 @@ void SceneMenu::menuTrackSetTrackInfo(int index) {
     panel.name->text(frw::text::get(race.name));
     const std::optional<const char*> typeIcon = describe(race, *panel.info, data.inTimeAttack());
     if (!typeIcon) return;
-    rebuild(panel.type, *typeIcon, popup, {160, 120});
+    rebuild(panel.type, *typeIcon, popup, onPanel({160, 120}));
     panel.type->alpha(alpha);
 
     const bool open = isOpen(data, result);
@@ -305,7 +311,8 @@ void SceneMenu::showCup(RaceInfo& result, float alpha) {
     GameData& data = gameData();
     panel.cup.reset();
     if (data.inTimeAttack() || !isCup(result.bestCup)) return;
-    rebuild(panel.cup, kCupIcons[static_cast<int>(result.bestCup)], panel.popup.get(), {235, 230});
+    rebuild(panel.cup, kCupIcons[static_cast<int>(result.bestCup)], panel.popup.get(),
+            onPanel({235, 230}));
     if (result.improved && data.mode == GameMode::Arcade) {
         // A cup won in the race just run zooms in, once.
         result.improved = false;

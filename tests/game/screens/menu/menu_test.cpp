@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 
 #include "frw/callback/manager.h"
 #include "frw/file/manager.h"
@@ -147,14 +148,14 @@ TEST_F(Menu, TheMenuRunsWithoutItsBackgroundRace) {
 }
 
 TEST_F(Menu, ThePlayRowStandsTwoCounterLinesAboveTheBottom) {
-    // 440, less two lines of the counter's font (8 units before its scale), then 24 units up on
+    // 440, less two lines of the counter's font (9 units before its scale), then 24 units up on
     // a screen wider than 2:3, or down by the band of a taller one, counted in pixels.
     struct Case {
         Size surface;
         float y;
     };
     for (const auto& [surface, y] :
-         {Case{{640, 960}, 424}, {{720, 1280}, 474}, {{768, 1024}, 400}}) {
+         {Case{{640, 960}, 422}, {{720, 1280}, 472}, {{768, 1024}, 398}}) {
         restartOn(surface);
         open();
         toCars();
@@ -162,6 +163,31 @@ TEST_F(Menu, ThePlayRowStandsTwoCounterLinesAboveTheBottom) {
                  inScene<buttonTrackPlay>(), inScene<buttonTrackNext>(), inScene<buttonCarsPlay>(),
                  inScene<buttonCarsNext>(), inScene<buttonCarsPrev>()})
             EXPECT_FLOAT_EQ(key->position().y, y) << surface << " " << key->name();
+    }
+}
+
+TEST_F(Menu, TheRacePicturesStayInThePanelsWindowOnEveryScreen) {
+    // Where each stands against the panel's skin on a 2:3 screen, in design units.
+    std::map<std::string, Point> upright;
+    for (const Size surface : {Size{640, 960}, {720, 1280}, {1080, 2400}, {768, 1024}}) {
+        restartOn(surface);
+        writeFile("reviewdone", std::string("\4\0\0\0", 4));  // no rating prompt in the way
+        open();
+        toTracks();
+        winGolds(1);
+        press<buttonTrackNext>();
+        press<buttonTrackPrev>();
+        const frw::res::element* skin = elementNamed("Skin_Mission");
+        ASSERT_NE(skin, nullptr);
+        for (const std::string& name : {data().tracks[0].icon, std::string("Direction_Normal"),
+                                        std::string("Ico_Gold"), std::string("Ico_Race")}) {
+            const frw::res::element* picture = elementNamed(name);
+            ASSERT_NE(picture, nullptr) << name;
+            const Point against = picture->position() - skin->position();
+            if (surface == Size{640, 960}) upright[name] = against;
+            EXPECT_NEAR(against.x, upright[name].x, 0.5f) << surface << " " << name;
+            EXPECT_NEAR(against.y, upright[name].y, 0.5f) << surface << " " << name;
+        }
     }
 }
 
