@@ -79,7 +79,8 @@ void Player::createArrows() {
     right_ = make<ButtonRight>();
     createPedal();
     const Position layout =
-        ControlLayouts::load(Position::standard(left_->size(), pedal_->size()))[scheme_];
+        ControlLayouts::load(Position::standard(left_->size(), pedal_->size()),
+                             holdingEach({left_->size(), right_->size(), pedal_->size()}))[scheme_];
     left_->position(layout.left);
     right_->position(layout.right);
     pedal_->position(layout.pedal);

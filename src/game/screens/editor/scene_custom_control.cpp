@@ -49,7 +49,8 @@ void SceneCustomControl::initialize() {
     push(layer_.get(), 10);
 
     // A file that is missing, short or damaged gives the standard layout for every scheme.
-    layouts_ = ControlLayouts::load(standardLayout());
+    layouts_ = ControlLayouts::load(standardLayout(),
+                                    holdingEach({left_->size(), right_->size(), pedal_->size()}));
     place(layouts_[scheme_]);
     for (frw::res::sprite* item : arrows()) item->push(layer_.get());
 }

@@ -122,7 +122,7 @@ TEST_F(Controls, ButtonsStandWhereTheFileSaysOrElseInTheCorners) {
 }
 
 TEST_F(Controls, TheLayoutsAreWrittenAsTheyAreRead) {
-    ControlLayouts layouts = ControlLayouts::load({});
+    ControlLayouts layouts = ControlLayouts::load({}, {});
     layouts[ControlScheme::ButtonsAutoGas] = {{40, 300}, {120, 300}, {280, 310}};
     ASSERT_TRUE(layouts.save());
     std::ifstream in(directory_.path() / "cache" / "controller.bin", std::ios::binary);
@@ -137,7 +137,7 @@ TEST_F(Controls, TheLayoutsAreWrittenAsTheyAreRead) {
     EXPECT_EQ(floatAt(84 + 2 * 28 + 20), 280);
     EXPECT_EQ(floatAt(84 + 2 * 28 + 24), 310);
     EXPECT_EQ(bytes.substr(84, 20), std::string(20, '\0'));
-    EXPECT_EQ(ControlLayouts::load({})[ControlScheme::ButtonsAutoGas],
+    EXPECT_EQ(ControlLayouts::load({}, {})[ControlScheme::ButtonsAutoGas],
               layouts[ControlScheme::ButtonsAutoGas]);
 }
 
