@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/director.h"
 #include "frw/callback/manager.h"
 #include "frw/core/director.h"
 #include "frw/core/scene.h"
@@ -32,6 +33,24 @@ ControlScheme knownScheme(ControlScheme scheme) {
     return number >= 0 && number < kControlSchemeCount ? scheme : Progress{}.controlScheme;
 }
 
+/// A control's own menu. It leaves a touch to the controls drawn over its own, so that a finger
+/// presses the control it sees.
+class ControlMenu : public frw::res::gui::menu {
+public:
+    ControlMenu(std::string_view name, std::vector<Ref<ControlButton>> above)
+        : menu(name), above_(std::move(above)) {}
+
+    bool touchBegan(engine::Touch& touch, engine::TouchEvent& event) override {
+        const Point world = engine::director().convertToGL(touch.location);
+        for (const Ref<ControlButton>& button : above_)
+            if (button->answersAt(world)) return false;
+        return menu::touchBegan(touch, event);
+    }
+
+private:
+    std::vector<Ref<ControlButton>> above_;
+};
+
 bool endsATouch(const Channel* channel) {
     return channel == Channel::TouchEnd() || channel == Channel::TouchDoubleTap() ||
            channel == Channel::TouchSwipeH() || channel == Channel::TouchSwipeV() ||
@@ -60,9 +79,10 @@ Player::Player(frw::core::scene* scene, frw::res::managerBatch* /*batch*/, BaseC
                     {Channel::TouchBegan(), Channel::TouchEnd(), Channel::TouchDoubleTap(),
                      Channel::TouchSwipeH(), Channel::TouchSwipeV(), Channel::TouchLong()}};
     }
-    addMenu(*scene, "Layer tasto sinistro", left_.get());
-    addMenu(*scene, "Layer tasto destro", right_.get());
-    addMenu(*scene, "Layer tasto avanti/indietro", pedal_.get());
+    // Pushed at one depth, each menu is drawn over those before it.
+    addMenu(*scene, "Layer tasto sinistro", left_, {right_, pedal_});
+    addMenu(*scene, "Layer tasto destro", right_, {pedal_});
+    addMenu(*scene, "Layer tasto avanti/indietro", pedal_, {});
 }
 
 Player::~Player() = default;
@@ -100,10 +120,12 @@ void Player::createJoystick(frw::core::scene& scene) {
     pedal_->position(320 - 2 * pedal_->size().width, row);
 }
 
-void Player::addMenu(frw::core::scene& scene, const char* name, ControlButton* button) {
+void Player::addMenu(frw::core::scene& scene, const char* name, const Ref<ControlButton>& button,
+                     std::vector<Ref<ControlButton>> above) {
     if (!button) return;
-    const auto& menu = menus_.emplace_back(make<frw::res::gui::menu>(name));
-    menu->push(button);
+    std::erase(above, nullptr);
+    const auto& menu = menus_.emplace_back(make<ControlMenu>(name, std::move(above)));
+    menu->push(button.get());
     scene.push(menu.get(), kControlsDepth);
 }
 

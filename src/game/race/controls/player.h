@@ -58,7 +58,9 @@ private:
     void createPedal();
     void createArrows();
     void createJoystick(frw::core::scene& scene);
-    void addMenu(frw::core::scene& scene, const char* name, ControlButton* button);
+    /// `above` are the controls whose menus come later, and are drawn over this one.
+    void addMenu(frw::core::scene& scene, const char* name, const Ref<ControlButton>& button,
+                 std::vector<Ref<ControlButton>> above);
 
     void set(int bit, bool on);
     /// `side` is `kLeft`, `kRight` or 0.

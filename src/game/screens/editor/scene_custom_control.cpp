@@ -83,7 +83,9 @@ void SceneCustomControl::onCallback(frw::callback::manager* channel) {
         dragged_ = nullptr;
         Position& layout = layouts_[scheme_];
         const std::array<Point*, 3> points{&layout.left, &layout.right, &layout.pedal};
-        for (size_t index = 0; index < points.size(); ++index) {
+        // The arrows share a depth, so each is drawn over those pushed before it: the finger
+        // takes the one on top.
+        for (size_t index = points.size(); index-- > 0;) {
             frw::res::sprite* candidate = arrows()[index];
             if (!candidate->touch(at.x, at.y)) continue;
             draggedArrow_ = candidate;

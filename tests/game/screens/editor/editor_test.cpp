@@ -151,6 +151,51 @@ INSTANTIATE_TEST_SUITE_P(Screens, EditorOnEachScreen,
                              return fmt::format("{}x{}", info.param.width, info.param.height);
                          });
 
+/// Where the node comes among its parent's children, which are kept in drawing order.
+size_t drawingIndex(const engine::Node& node) {
+    const auto children = node.getParent()->getChildren();
+    return std::ranges::find(children, &node) - children.begin();
+}
+
+// Arrows dropped on one another: the finger takes the one it sees, drawn over the others.
+TEST_F(Editor, ATouchTakesTheArrowDrawnOnTop) {
+    const Point shared{160, 300}, apart{40, 420};
+    struct Case {
+        const char* what;
+        ControlLayout layout;
+        int onTop;
+    };
+    for (const auto& [what, layout, onTop] : {Case{"left and right", {shared, shared, apart}, 1},
+                                              Case{"left and pedal", {shared, apart, shared}, 2},
+                                              Case{"right and pedal", {apart, shared, shared}, 2},
+                                              Case{"all three", {shared, shared, shared}, 2}}) {
+        SCOPED_TRACE(what);
+        writeFile("controller.bin", layoutFile({layout}));
+        open();
+        const Point grab = editor().arrow(onTop).rect().centre();
+        touchDown(grab);
+        step();
+        touchMove(grab + Point{0, -60});
+        step();
+        touchUp(grab + Point{0, -60});
+        step();
+        const std::array<Point, 3> before{layout.left, layout.right, layout.pedal};
+        for (int index = 0; index < 3; ++index) {
+            if (index == onTop) {
+                EXPECT_LT(editor().arrow(index).position().y, shared.y - 20);
+                continue;
+            }
+            EXPECT_EQ(editor().arrow(index).position(), before[index]) << index;
+            if (before[index] == shared) {
+                EXPECT_GT(drawingIndex(editor().arrow(onTop).node()),
+                          drawingIndex(editor().arrow(index).node()))
+                    << index;
+            }
+        }
+        enter("First");
+    }
+}
+
 class EditorOnASmallScreen : public Editor {
 protected:
     EditorOnASmallScreen() : Editor({480, 720}) {}
