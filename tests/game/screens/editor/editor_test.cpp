@@ -60,6 +60,15 @@ protected:
         ASSERT_TRUE(stepUntilScene("SceneFakeToMenu"));
         stepSeconds(1.2f);  // the fade out of the editor
     }
+    /// A finger down at `grab`, in view coordinates, moved to `to` and lifted.
+    void drag(Point grab, Point to) {
+        touchDown(grab);
+        step();
+        touchMove(to);
+        step();
+        touchUp(to);
+        step();
+    }
 };
 
 TEST_F(Editor, AFirstUseShowsAndSavesTheStandardLayout) {
@@ -89,15 +98,6 @@ TEST_F(Editor, AShortOrDamagedFileGivesTheStandardLayout) {
 class EditorOnEachScreen : public Editor, public testing::WithParamInterface<Size> {
 protected:
     EditorOnEachScreen() : Editor(GetParam()) {}
-
-    void drag(Point grab, Point to) {
-        touchDown(grab);
-        step();
-        touchMove(to);
-        step();
-        touchUp(to);
-        step();
-    }
 };
 
 // On a screen taller than the design space an arrow runs ahead of the finger, beyond either end of
@@ -173,12 +173,7 @@ TEST_F(Editor, ATouchTakesTheArrowDrawnOnTop) {
         writeFile("controller.bin", layoutFile({layout}));
         open();
         const Point grab = editor().arrow(onTop).rect().centre();
-        touchDown(grab);
-        step();
-        touchMove(grab + Point{0, -60});
-        step();
-        touchUp(grab + Point{0, -60});
-        step();
+        drag(grab, grab + Point{0, -60});
         const std::array<Point, 3> before{layout.left, layout.right, layout.pedal};
         for (int index = 0; index < 3; ++index) {
             if (index == onTop) {
