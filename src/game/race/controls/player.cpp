@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/director.h"
 #include "frw/callback/manager.h"
 #include "frw/core/director.h"
 #include "frw/core/scene.h"
@@ -33,22 +32,21 @@ ControlScheme knownScheme(ControlScheme scheme) {
     return number >= 0 && number < kControlSchemeCount ? scheme : Progress{}.controlScheme;
 }
 
-/// A control's own menu. It leaves a touch to the controls drawn over its own, so that a finger
-/// presses the control it sees.
+/// A control's own menu, which leaves a touch to the controls drawn over its own.
 class ControlMenu : public frw::res::gui::menu {
 public:
-    ControlMenu(std::string_view name, std::vector<Ref<ControlButton>> above)
-        : menu(name), above_(std::move(above)) {}
+    ControlMenu(std::string_view name, ControlButton& control) : menu(name), control_(&control) {
+        push(&control);
+    }
 
     bool touchBegan(engine::Touch& touch, engine::TouchEvent& event) override {
-        const Point world = engine::director().convertToGL(touch.location);
-        for (const Ref<ControlButton>& button : above_)
-            if (button->answersAt(world)) return false;
+        const ControlButton* control = control_.get();
+        if (control && !control->takes(touch.location)) return false;
         return menu::touchBegan(touch, event);
     }
 
 private:
-    std::vector<Ref<ControlButton>> above_;
+    WeakRef<ControlButton> control_;
 };
 
 bool endsATouch(const Channel* channel) {
@@ -80,9 +78,9 @@ Player::Player(frw::core::scene* scene, frw::res::managerBatch* /*batch*/, BaseC
                      Channel::TouchSwipeH(), Channel::TouchSwipeV(), Channel::TouchLong()}};
     }
     // Pushed at one depth, each menu is drawn over those before it.
-    addMenu(*scene, "Layer tasto sinistro", left_, {right_, pedal_});
-    addMenu(*scene, "Layer tasto destro", right_, {pedal_});
-    addMenu(*scene, "Layer tasto avanti/indietro", pedal_, {});
+    addMenu(*scene, "Layer tasto sinistro", left_.get(), {right_.get(), pedal_.get()});
+    addMenu(*scene, "Layer tasto destro", right_.get(), {pedal_.get()});
+    addMenu(*scene, "Layer tasto avanti/indietro", pedal_.get(), {});
 }
 
 Player::~Player() = default;
@@ -120,12 +118,14 @@ void Player::createJoystick(frw::core::scene& scene) {
     pedal_->position(320 - 2 * pedal_->size().width, row);
 }
 
-void Player::addMenu(frw::core::scene& scene, const char* name, const Ref<ControlButton>& button,
-                     std::vector<Ref<ControlButton>> above) {
+void Player::addMenu(frw::core::scene& scene, const char* name, ControlButton* button,
+                     std::initializer_list<ControlButton*> above) {
     if (!button) return;
-    std::erase(above, nullptr);
-    const auto& menu = menus_.emplace_back(make<ControlMenu>(name, std::move(above)));
-    menu->push(button.get());
+    std::vector<WeakRef<ControlButton>> over;
+    for (ControlButton* control : above)
+        if (control) over.emplace_back(control);
+    button->drawnUnder(std::move(over));
+    const auto& menu = menus_.emplace_back(make<ControlMenu>(name, *button));
     scene.push(menu.get(), kControlsDepth);
 }
 
