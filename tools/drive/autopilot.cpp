@@ -163,6 +163,10 @@ void Autopilot::act(const Player& player, const Wish& wish) {
     const auto centreOf = [](const auto* control) {
         return control ? std::optional(control->rect().centre()) : std::nullopt;
     };
+    // Where a player's finger would go: the part of a control that shows.
+    const auto pressPointOf = [](const ControlButton* control) {
+        return control ? control->pressPoint() : std::nullopt;
+    };
     const GameData& data = gameData();
     if (steersByButtons(scheme)) {
         // A button turns at full lock, so a gentle turn holds it on some frames only; held
@@ -170,8 +174,8 @@ void Autopilot::act(const Player& player, const Wish& wish) {
         steerPulse_ = wish.steer == 0 ? 0 : steerPulse_ + std::abs(wish.steer);
         const bool pressed = steerPulse_ >= 1;
         if (pressed) steerPulse_ -= 1;
-        hold(kLeft, pressed && wish.steer < 0 ? centreOf(player.leftButton()) : std::nullopt);
-        hold(kRight, pressed && wish.steer > 0 ? centreOf(player.rightButton()) : std::nullopt);
+        hold(kLeft, pressed && wish.steer < 0 ? pressPointOf(player.leftButton()) : std::nullopt);
+        hold(kRight, pressed && wish.steer > 0 ? pressPointOf(player.rightButton()) : std::nullopt);
     } else if (steersByJoystick(scheme)) {
         if (!joystickCentre_) joystickCentre_ = centreOf(player.joystick());
         // The stick comes to where the finger lands, so the finger lands on it first and moves
@@ -195,7 +199,7 @@ void Autopilot::act(const Player& player, const Wish& wish) {
         // The whole screen is the brake.
         hold(kBrake, wish.pedal ? std::optional(session_.toView({160, 240})) : std::nullopt);
     } else {
-        hold(kPedal, wish.pedal ? centreOf(player.pedalButton()) : std::nullopt);
+        hold(kPedal, wish.pedal ? pressPointOf(player.pedalButton()) : std::nullopt);
     }
 }
 

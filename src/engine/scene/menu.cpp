@@ -43,9 +43,7 @@ MenuItem* Menu::itemAt(const Touch& touch) const {
     const Point world = director().convertToGL(touch.location);
     for (Node* child : getChildren()) {
         auto* item = dynamic_cast<MenuItem*>(child);
-        if (item && item->isVisible() && item->isEnabled() &&
-            Rect{{}, item->getContentSize()}.containsPoint(item->convertToNodeSpace(world)))
-            return item;
+        if (item && item->answersAt(world)) return item;
     }
     return nullptr;
 }

@@ -14,6 +14,11 @@ void MenuItem::activate() {
     if (const auto target = target_; target && enabled_) target(*this);
 }
 
+bool MenuItem::answersAt(Point world) const {
+    return isVisible() && enabled_ &&
+           Rect{{}, getContentSize()}.containsPoint(convertToNodeSpace(world));
+}
+
 void MenuItem::drawFace(Node& face, Renderer& renderer, const Transform& toScreen) const {
     face.setAnchorPoint({});
     face.setPosition({});

@@ -16,6 +16,9 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isSelected() const { return selected_; }
+    /// Whether a touch at that point, in world space, would press it: it is shown, enabled and
+    /// there.
+    bool answersAt(Point world) const;
     void setTarget(std::function<void(MenuItem& sender)> target) { target_ = std::move(target); }
 
     /// A touch has begun on the item, or moved onto it.

@@ -70,7 +70,7 @@ struct Finder {
     }
 
     void button(const ControlButton& control) {
-        const Point at = middleOf(control, surface);
+        const std::optional<Point> at = control.pressPoint();
         if (dynamic_cast<const ButtonLeft*>(&control)) {
             found.left = at;
             found.steering = Steering::Buttons;
@@ -120,10 +120,8 @@ KeyDriver::Output KeyDriver::update(const DriveControls& controls) {
     Output out;
     const int steer = int(held(DriveKey::Right)) - int(held(DriveKey::Left));
     const bool buttons = controls.steering == Steering::Buttons;
-    place(LeftFinger, buttons && held(DriveKey::Left) ? std::optional(controls.left) : std::nullopt,
-          out);
-    place(RightFinger,
-          buttons && held(DriveKey::Right) ? std::optional(controls.right) : std::nullopt, out);
+    place(LeftFinger, buttons && held(DriveKey::Left) ? controls.left : std::nullopt, out);
+    place(RightFinger, buttons && held(DriveKey::Right) ? controls.right : std::nullopt, out);
 
     std::optional<Point> joystick;
     if (controls.steering == Steering::Joystick && steer != 0) {

@@ -22,13 +22,13 @@ struct DriveControls {
     enum class Steering { None, Buttons, Joystick, Tilt };
 
     Steering steering = Steering::None;
-    /// The arrows' middles, with buttons.
-    engine::Point left, right;
+    /// Where a finger presses each arrow, with buttons; none for an arrow that another covers.
+    std::optional<engine::Point> left, right;
     /// Where a finger takes the joystick, and how far it moves it for full lock.
     engine::Point joystick;
     float joystickReach = 0;
-    /// The pedal, under the name of what it does in the scheme; with tilt the brake is a touch
-    /// anywhere.
+    /// Where a finger presses the pedal, under the name of what it does in the scheme; with tilt
+    /// the brake is a touch anywhere.
     std::optional<engine::Point> gas, brake;
 };
 

@@ -130,6 +130,29 @@ TEST_F(DriveKeys, FindTheButtonsWhereTheEditorMovedThem) {
     EXPECT_EQ(hold({R}), kRight);
 }
 
+// As a finger would: on the part of an arrow that shows, or not at all when another covers it.
+TEST_F(DriveKeys, PressTheArrowsWhereTheyShow) {
+    const Point low{60, 300};
+    struct Case {
+        const char* what;
+        ControlLayout layout;
+        int left, right;
+    };
+    for (const auto& [what, layout, left, right] :
+         {Case{"right half over left", {low, low + Point{36, 0}, {280, 400}}, kLeft, kRight},
+          Case{"right wholly over left", {low, low, {280, 400}}, 0, kRight}}) {
+        SCOPED_TRACE(what);
+        ControlLayouts layouts;
+        layouts[ControlScheme::Buttons] = layout;
+        ASSERT_TRUE(layouts.save());
+        race(ControlScheme::Buttons);
+        ASSERT_EQ(player_->leftButton()->position(), layout.left);
+        EXPECT_EQ(hold({L}), left);
+        EXPECT_EQ(hold({R}), right);
+        hold({});
+    }
+}
+
 TEST_F(DriveKeys, LeaveHiddenControlsAndOtherScenesAlone) {
     race(ControlScheme::Buttons);
     player_->hide();

@@ -1,10 +1,23 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "frw/res/gui/button.h"
 #include "game/data/messages.h"
 
 /// An on-screen arrow: lit while a finger is on it, and telling the `Player` when that changes.
+/// Where controls overlap, a finger presses the one it sees, drawn over the others.
 class ControlButton : public frw::res::gui::button {
+public:
+    /// The controls drawn over this one.
+    void drawnUnder(std::vector<WeakRef<ControlButton>> above) { above_ = std::move(above); }
+    /// Whether a finger at that point, in view coordinates, presses this control.
+    bool takes(Point view) const;
+    /// Where a finger presses this control, in view coordinates: its middle, or else the nearest
+    /// point of it that shows on the screen. None when it is hidden or wholly covered.
+    std::optional<Point> pressPoint() const;
+
 protected:
     ControlButton(const char* name, const char* frame, PlayerMessage down, PlayerMessage up);
 
@@ -17,6 +30,7 @@ private:
 
     PlayerMessage down_;
     PlayerMessage up_;
+    std::vector<WeakRef<ControlButton>> above_;
 };
 
 struct ButtonLeft : ControlButton {

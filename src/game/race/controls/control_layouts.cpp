@@ -1,5 +1,7 @@
 #include "game/race/controls/control_layouts.h"
 
+#include <algorithm>
+
 #include "frw/dsp/screen.h"
 #include "frw/file/manager.h"
 
@@ -24,14 +26,33 @@ void writePoint(StreamFile& stream, Point point) {
     stream.write_float(point.y);
 }
 
-/// A finger can put a button only where the screen is: anything else is a damaged file, whose
-/// buttons nobody could reach.
-bool isOnScreen(Point point) {
-    const Size screen = frw::dsp::screen::kDesignSize;
-    return point.x >= 0 && point.x <= screen.width && point.y >= 0 && point.y <= screen.height;
-}
+/// In design units, for the rounding of a drag's steps.
+constexpr float kSlack = 1;
 
 }  // namespace
+
+Size holdingEach(std::initializer_list<Size> sizes) {
+    Size holding;
+    for (const Size size : sizes)
+        holding = {std::max(holding.width, size.width), std::max(holding.height, size.height)};
+    return holding;
+}
+
+Rect ControlLayouts::reach(Size arrow) {
+    const frw::dsp::screen& screen = *frw::dsp::screen::getInstance();
+    const Size design = frw::dsp::screen::kDesignSize;
+    const Point ratio = screen.getRatioPosition();
+    const float drawnUpright = float(screen.height()) / design.height;
+    // An arrow is grabbed anywhere on it, and at scale 4 it covers twice its size on each side of
+    // its centre. The editor moves it by the finger's travel over the position ratio, while it is
+    // drawn with the design space stretched over the screen: on a screen taller than 2:3 it runs
+    // ahead of the finger, up to the screen's height in those units from either end.
+    const Size half{2 * arrow.width + kSlack, 2 * arrow.height * ratio.y / drawnUpright + kSlack};
+    const float travel = float(screen.height()) / ratio.y;
+    const float top = std::min(0.0f, design.height - travel) - half.height;
+    const float bottom = std::max(design.height, travel) + half.height;
+    return {{-half.width, top}, {design.width + 2 * half.width, bottom - top}};
+}
 
 ControlLayout ControlLayout::standard(Size leftButton, Size pedalButton) {
     // Buttons are drawn at scale 4, so twice a size is half of what it covers.
@@ -41,14 +62,16 @@ ControlLayout ControlLayout::standard(Size leftButton, Size pedalButton) {
             .pedal = {320 - 2 * pedalButton.width, left.y}};
 }
 
-ControlLayouts ControlLayouts::load(const ControlLayout& fallback) {
+ControlLayouts ControlLayouts::load(const ControlLayout& fallback, Size arrow) {
     ControlLayouts file;
     file.layouts_.fill(fallback);
     const Stream stream = Files::open(Files::getWriteablePath() + "/" + kFileName, "rb");
     if (!stream || stream->length() < kFileSize) return file;
+    const Rect reach = ControlLayouts::reach(arrow);
     for (ControlLayout& layout : file.layouts_) {
         const ControlLayout stored{readPoint(*stream), readPoint(*stream), readPoint(*stream)};
-        if (isOnScreen(stored.left) && isOnScreen(stored.right) && isOnScreen(stored.pedal))
+        if (reach.containsPoint(stored.left) && reach.containsPoint(stored.right) &&
+            reach.containsPoint(stored.pedal))
             layout = stored;
     }
     return file;

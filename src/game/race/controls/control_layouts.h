@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 
 #include "frw/core/types.h"
 #include "game/data/control_scheme.h"
@@ -18,12 +19,20 @@ struct ControlLayout {
     Point pedal;
 };
 
+/// The smallest size that holds each of them.
+Size holdingEach(std::initializer_list<Size> sizes);
+
 /// The file "controller.bin": a layout for each control scheme.
 class ControlLayouts {
 public:
     ControlLayouts() = default;
-    /// Reads the file. `fallback` stands in for every layout that is missing or damaged.
-    static ControlLayouts load(const ControlLayout& fallback);
+    /// Reads the file. `fallback` stands in for every layout that is missing or damaged: one with
+    /// a point that no drag in the controls editor could have put there on this screen, with
+    /// arrows whose `size()` is at most `arrow`.
+    static ControlLayouts load(const ControlLayout& fallback, Size arrow);
+    /// Where the controls editor can drag the centre of such an arrow on this screen, in design
+    /// units.
+    static Rect reach(Size arrow);
     /// False when the file could not be written.
     bool save() const;
 

@@ -32,6 +32,23 @@ ControlScheme knownScheme(ControlScheme scheme) {
     return number >= 0 && number < kControlSchemeCount ? scheme : Progress{}.controlScheme;
 }
 
+/// A control's own menu, which leaves a touch to the controls drawn over its own.
+class ControlMenu : public frw::res::gui::menu {
+public:
+    ControlMenu(std::string_view name, ControlButton& control) : menu(name), control_(&control) {
+        push(&control);
+    }
+
+    bool touchBegan(engine::Touch& touch, engine::TouchEvent& event) override {
+        const ControlButton* control = control_.get();
+        if (control && !control->takes(touch.location)) return false;
+        return menu::touchBegan(touch, event);
+    }
+
+private:
+    WeakRef<ControlButton> control_;
+};
+
 bool endsATouch(const Channel* channel) {
     return channel == Channel::TouchEnd() || channel == Channel::TouchDoubleTap() ||
            channel == Channel::TouchSwipeH() || channel == Channel::TouchSwipeV() ||
@@ -60,9 +77,10 @@ Player::Player(frw::core::scene* scene, frw::res::managerBatch* /*batch*/, BaseC
                     {Channel::TouchBegan(), Channel::TouchEnd(), Channel::TouchDoubleTap(),
                      Channel::TouchSwipeH(), Channel::TouchSwipeV(), Channel::TouchLong()}};
     }
-    addMenu(*scene, "Layer tasto sinistro", left_.get());
-    addMenu(*scene, "Layer tasto destro", right_.get());
-    addMenu(*scene, "Layer tasto avanti/indietro", pedal_.get());
+    // Pushed at one depth, each menu is drawn over those before it.
+    addMenu(*scene, "Layer tasto sinistro", left_.get(), {right_.get(), pedal_.get()});
+    addMenu(*scene, "Layer tasto destro", right_.get(), {pedal_.get()});
+    addMenu(*scene, "Layer tasto avanti/indietro", pedal_.get(), {});
 }
 
 Player::~Player() = default;
@@ -79,7 +97,8 @@ void Player::createArrows() {
     right_ = make<ButtonRight>();
     createPedal();
     const Position layout =
-        ControlLayouts::load(Position::standard(left_->size(), pedal_->size()))[scheme_];
+        ControlLayouts::load(Position::standard(left_->size(), pedal_->size()),
+                             holdingEach({left_->size(), right_->size(), pedal_->size()}))[scheme_];
     left_->position(layout.left);
     right_->position(layout.right);
     pedal_->position(layout.pedal);
@@ -99,10 +118,14 @@ void Player::createJoystick(frw::core::scene& scene) {
     pedal_->position(320 - 2 * pedal_->size().width, row);
 }
 
-void Player::addMenu(frw::core::scene& scene, const char* name, ControlButton* button) {
+void Player::addMenu(frw::core::scene& scene, const char* name, ControlButton* button,
+                     std::initializer_list<ControlButton*> above) {
     if (!button) return;
-    const auto& menu = menus_.emplace_back(make<frw::res::gui::menu>(name));
-    menu->push(button);
+    std::vector<WeakRef<ControlButton>> over;
+    for (ControlButton* control : above)
+        if (control) over.emplace_back(control);
+    button->drawnUnder(std::move(over));
+    const auto& menu = menus_.emplace_back(make<ControlMenu>(name, *button));
     scene.push(menu.get(), kControlsDepth);
 }
 

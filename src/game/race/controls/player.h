@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -58,7 +59,9 @@ private:
     void createPedal();
     void createArrows();
     void createJoystick(frw::core::scene& scene);
-    void addMenu(frw::core::scene& scene, const char* name, ControlButton* button);
+    /// `above` are the controls whose menus come later, and are drawn over this one.
+    void addMenu(frw::core::scene& scene, const char* name, ControlButton* button,
+                 std::initializer_list<ControlButton*> above);
 
     void set(int bit, bool on);
     /// `side` is `kLeft`, `kRight` or 0.

@@ -49,7 +49,8 @@ void SceneCustomControl::initialize() {
     push(layer_.get(), 10);
 
     // A file that is missing, short or damaged gives the standard layout for every scheme.
-    layouts_ = ControlLayouts::load(standardLayout());
+    layouts_ = ControlLayouts::load(standardLayout(),
+                                    holdingEach({left_->size(), right_->size(), pedal_->size()}));
     place(layouts_[scheme_]);
     for (frw::res::sprite* item : arrows()) item->push(layer_.get());
 }
@@ -82,7 +83,9 @@ void SceneCustomControl::onCallback(frw::callback::manager* channel) {
         dragged_ = nullptr;
         Position& layout = layouts_[scheme_];
         const std::array<Point*, 3> points{&layout.left, &layout.right, &layout.pedal};
-        for (size_t index = 0; index < points.size(); ++index) {
+        // The arrows share a depth, so each is drawn over those pushed before it: the finger
+        // takes the one on top.
+        for (size_t index = points.size(); index-- > 0;) {
             frw::res::sprite* candidate = arrows()[index];
             if (!candidate->touch(at.x, at.y)) continue;
             draggedArrow_ = candidate;

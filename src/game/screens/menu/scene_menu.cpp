@@ -40,7 +40,7 @@ constexpr int kReviewQuestion = 100000;
 /// By control scheme.
 constexpr const char* pListControllerName[] = {"Control1", "Control2", "Control3", "Control4",
                                                "Control5"};
-constexpr int pListControllerText[] = {8, 9, 8, 9, 33};
+constexpr int pListControllerText[] = {8, 9, 36, 37, 33};
 
 void fadeIn(frw::res::element& element, float delay, CallAction end = {}, float time = kFade) {
     element.pathAlpha({0, 1}, time, kOnce, std::move(end), delay);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -121,8 +122,59 @@ TEST_F(Controls, ButtonsStandWhereTheFileSaysOrElseInTheCorners) {
     }
 }
 
+/// Where the control's menu comes among the scene's children, which are kept in drawing order.
+size_t drawingIndex(const ControlButton& button) {
+    const engine::Node& menu = *button.getParent();
+    const auto children = menu.getParent()->getChildren();
+    return std::ranges::find(children, &menu) - children.begin();
+}
+
+// Controls dropped on one another in the editor: the finger presses the one it sees, drawn over the
+// others, and still presses the lower one where it shows.
+TEST_F(Controls, AFingerPressesTheControlItSees) {
+    gameData().controlScheme = ControlScheme::Buttons;
+    const Point shared{160, 300}, apart{40, 420};
+    // The right arrow moved by half an arrow's width covers the left one's right half.
+    const float halfWidth = 2 * make<ButtonLeft>()->size().width;
+    const Point halfway = shared + Point{halfWidth, 0};
+    struct Case {
+        const char* what;
+        ControlLayout layout;
+        float touchX;  // from the shared point, in half widths
+        int pressed;
+    };
+    for (const auto& [what, layout, touchX, pressed] :
+         {Case{"left under right", {shared, shared, apart}, 0, Player::kRight},
+          Case{"left under the pedal", {shared, apart, shared}, 0, Player::kPedal},
+          Case{"right under the pedal", {apart, shared, shared}, 0, Player::kPedal},
+          Case{"all three", {shared, shared, shared}, 0, Player::kPedal},
+          Case{"where the left shows", {shared, halfway, apart}, -0.5f, Player::kLeft},
+          Case{"where the right covers it", {shared, halfway, apart}, 0.5f, Player::kRight}}) {
+        SCOPED_TRACE(what);
+        writeCacheFile("controller.bin", layoutFile(layout.left, layout.right, layout.pedal));
+        const auto player = make<Player>(&stage(), nullptr, nullptr);
+        const Point at = toView(shared + Point{touchX * halfWidth, 0});
+        touchDown(at);
+        step();
+        EXPECT_EQ(player->controls, pressed);
+        touchUp(at);
+        step();
+        EXPECT_EQ(player->controls, 0);
+        ControlButton* const buttons[] = {player->leftButton(), player->rightButton(),
+                                          player->pedalButton()};
+        const Point points[] = {layout.left, layout.right, layout.pedal};
+        const int bits[] = {Player::kLeft, Player::kRight, Player::kPedal};
+        const size_t top = drawingIndex(*buttons[std::ranges::find(bits, pressed) - bits]);
+        for (int index = 0; index < 3; ++index) {
+            if (bits[index] != pressed && points[index] == shared) {
+                EXPECT_LT(drawingIndex(*buttons[index]), top) << index;
+            }
+        }
+    }
+}
+
 TEST_F(Controls, TheLayoutsAreWrittenAsTheyAreRead) {
-    ControlLayouts layouts = ControlLayouts::load({});
+    ControlLayouts layouts = ControlLayouts::load({}, {});
     layouts[ControlScheme::ButtonsAutoGas] = {{40, 300}, {120, 300}, {280, 310}};
     ASSERT_TRUE(layouts.save());
     std::ifstream in(directory_.path() / "cache" / "controller.bin", std::ios::binary);
@@ -137,7 +189,7 @@ TEST_F(Controls, TheLayoutsAreWrittenAsTheyAreRead) {
     EXPECT_EQ(floatAt(84 + 2 * 28 + 20), 280);
     EXPECT_EQ(floatAt(84 + 2 * 28 + 24), 310);
     EXPECT_EQ(bytes.substr(84, 20), std::string(20, '\0'));
-    EXPECT_EQ(ControlLayouts::load({})[ControlScheme::ButtonsAutoGas],
+    EXPECT_EQ(ControlLayouts::load({}, {})[ControlScheme::ButtonsAutoGas],
               layouts[ControlScheme::ButtonsAutoGas]);
 }
 

@@ -1,7 +1,11 @@
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
+#include "game/race/controls/player.h"
 #include "game/screens/editor/scene_custom_control.h"
 #include "game/screens/editor/scene_test_touch.h"
 #include "game/screens/screens_test.h"
@@ -56,6 +60,15 @@ protected:
         ASSERT_TRUE(stepUntilScene("SceneFakeToMenu"));
         stepSeconds(1.2f);  // the fade out of the editor
     }
+    /// A finger down at `grab`, in view coordinates, moved to `to` and lifted.
+    void drag(Point grab, Point to) {
+        touchDown(grab);
+        step();
+        touchMove(to);
+        step();
+        touchUp(to);
+        step();
+    }
 };
 
 TEST_F(Editor, AFirstUseShowsAndSavesTheStandardLayout) {
@@ -78,6 +91,102 @@ TEST_F(Editor, AShortOrDamagedFileGivesTheStandardLayout) {
         writeFile("controller.bin", bytes);
         open();
         EXPECT_EQ(shown(), standard()) << bytes.size();
+        enter("First");
+    }
+}
+
+class EditorOnEachScreen : public Editor, public testing::WithParamInterface<Size> {
+protected:
+    EditorOnEachScreen() : Editor(GetParam()) {}
+};
+
+// On a screen taller than the design space an arrow runs ahead of the finger, beyond either end of
+// it. Wherever a drag leaves an arrow, the next editor shows it there, and so does the race.
+TEST_P(EditorOnEachScreen, AnArrowDraggedAsFarAsTheScreenLetsIsKept) {
+    const Size screen = GetParam();
+    open();
+    // Grabbed by the edge away from the corner and dragged into it, again while it goes further
+    // (on a screen wider than 2:3 the arrow lags behind the finger).
+    const auto dragToCorner = [&](int arrow, Point edge, Point corner) {
+        const Rect rect = editor().arrow(arrow).rect();
+        const Point grab{
+            std::clamp(rect.minX() + edge.x * (rect.size.width - 2) + 1, 0.0f, screen.width),
+            std::clamp(rect.minY() + edge.y * (rect.size.height - 2) + 1, 0.0f, screen.height)};
+        if (rect.containsPoint(grab)) drag(grab, corner);
+    };
+    for (int again = 0; again < 4; ++again) {
+        dragToCorner(2, {0, 0}, {screen.width, screen.height});
+        dragToCorner(0, {1, 1}, {0, 0});
+    }
+    const ControlLayout dragged = shown();
+    EXPECT_GT(dragged.pedal.x, 320);
+    EXPECT_GT(dragged.pedal.y, 480);
+    EXPECT_LT(dragged.left.x, 0);
+    EXPECT_LT(dragged.left.y, 0);
+    leave();
+
+    open();
+    EXPECT_EQ(shown(), dragged);
+    const auto player = make<Player>(&running(), nullptr, nullptr);
+    EXPECT_EQ(player->leftButton()->position(), dragged.left);
+    EXPECT_EQ(player->pedalButton()->position(), dragged.pedal);
+}
+
+// Points that no drag could reach are a damaged file, on every screen.
+TEST_P(EditorOnEachScreen, APointFarOffTheScreenIsRefused) {
+    const ControlLayout kept{{40, 400}, {90, 400}, {280, 400}};
+    for (const Point farOff :
+         {Point{-400, 400}, Point{700, 400}, Point{160, -1200}, Point{160, 1500}}) {
+        writeFile("controller.bin", layoutFile({{kept.left, kept.right, farOff}}));
+        open();
+        EXPECT_EQ(shown(), standard()) << farOff;
+        enter("First");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EditorOnEachScreen,
+                         testing::Values(Size{640, 960}, Size{720, 1280}, Size{1080, 2400},
+                                         Size{768, 1024}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
+
+/// Where the node comes among its parent's children, which are kept in drawing order.
+size_t drawingIndex(const engine::Node& node) {
+    const auto children = node.getParent()->getChildren();
+    return std::ranges::find(children, &node) - children.begin();
+}
+
+// Arrows dropped on one another: the finger takes the one it sees, drawn over the others.
+TEST_F(Editor, ATouchTakesTheArrowDrawnOnTop) {
+    const Point shared{160, 300}, apart{40, 420};
+    struct Case {
+        const char* what;
+        ControlLayout layout;
+        int onTop;
+    };
+    for (const auto& [what, layout, onTop] : {Case{"left and right", {shared, shared, apart}, 1},
+                                              Case{"left and pedal", {shared, apart, shared}, 2},
+                                              Case{"right and pedal", {apart, shared, shared}, 2},
+                                              Case{"all three", {shared, shared, shared}, 2}}) {
+        SCOPED_TRACE(what);
+        writeFile("controller.bin", layoutFile({layout}));
+        open();
+        const Point grab = editor().arrow(onTop).rect().centre();
+        drag(grab, grab + Point{0, -60});
+        const std::array<Point, 3> before{layout.left, layout.right, layout.pedal};
+        for (int index = 0; index < 3; ++index) {
+            if (index == onTop) {
+                EXPECT_LT(editor().arrow(index).position().y, shared.y - 20);
+                continue;
+            }
+            EXPECT_EQ(editor().arrow(index).position(), before[index]) << index;
+            if (before[index] == shared) {
+                EXPECT_GT(drawingIndex(editor().arrow(onTop).node()),
+                          drawingIndex(editor().arrow(index).node()))
+                    << index;
+            }
+        }
         enter("First");
     }
 }
