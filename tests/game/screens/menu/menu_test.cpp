@@ -237,6 +237,37 @@ TEST_F(Menu, ANewGoldCupZoomsInAndUnlocksACar) {
     MyAchievements::finalize();
 }
 
+TEST_F(Menu, ANewCarsMessageKeepsTheKeysAsleepUntilItHasGone) {
+    winGolds(1);
+    data().raceInfos[0].improved = data().raceInfos[0].firstGold = true;
+    data().raceInfos[0].rewardPending = true;
+    data().save();
+    const Ref<MyAchievements> store = make<MyAchievements>();
+    int race = 0;
+    enter("SceneMenu", &race);
+    // Away to the modes while the cup rests, and back: the rest runs out, and the new car comes
+    // up, while the race list is still fading in.
+    stepSeconds(1);
+    engine().backKey();
+    stepSeconds(1.5f);
+    ASSERT_EQ(state(), MenuState::Modes);
+    press<ButtonArcade>();
+    // The list has faded in by now; a finger on its play key would leave the message half-closed
+    // for good.
+    stepSeconds(1.6f);
+    ASSERT_EQ(state(), MenuState::UnlockShown);
+    EXPECT_EQ(pressable<buttonTrackPlay>(), nullptr);
+    stepSeconds(0.5f);
+    tapAnywhere();
+    EXPECT_EQ(state(), MenuState::UnlockLeaving);
+    EXPECT_EQ(pressable<buttonTrackPlay>(), nullptr);
+    stepSeconds(1.2f);
+    EXPECT_EQ(state(), MenuState::Tracks);
+    EXPECT_NE(pressable<buttonTrackPlay>(), nullptr);
+    EXPECT_EQ(store->progress(17), 1u);
+    MyAchievements::finalize();
+}
+
 TEST_F(Menu, TheTotalIsCountedUpInShrinkingSteps) {
     data().pendingScore = 12'345;
     data().save();
