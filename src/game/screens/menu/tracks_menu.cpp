@@ -253,10 +253,8 @@ void SceneMenu::showTrackLabels(bool timeAttack) {
 void SceneMenu::menuTrackShowed() {
     tracks_->popup->enable();
     // A new car's message that came up while the list faded in keeps the keys asleep until it
-    // has gone: a key that left it would leave it half-closed, its achievement never counted.
-    const bool unlockShown = state_ == MenuState::UnlockEntering ||
-                             state_ == MenuState::UnlockShown || state_ == MenuState::UnlockLeaving;
-    if (unlockShown) enableAll(trackButtons(), false);
+    // has gone.
+    if (unlockShown()) enableAll(trackButtons(), false);
     if (!isOpen(gameData(), gameData().currentResult())) tracks_->play->disable();
 }
 

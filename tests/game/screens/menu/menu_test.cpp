@@ -257,6 +257,12 @@ TEST_F(Menu, ANewCarsMessageKeepsTheKeysAsleepUntilItHasGone) {
     stepSeconds(1.6f);
     ASSERT_EQ(state(), MenuState::UnlockShown);
     EXPECT_EQ(pressable<buttonTrackPlay>(), nullptr);
+    // Nor does a key that wakes by any other way take the player away.
+    for (const MenuMessage key : {MenuMessage::TrackPlay, MenuMessage::TracksBack}) {
+        send(key);
+        step();
+        EXPECT_EQ(state(), MenuState::UnlockShown);
+    }
     stepSeconds(0.5f);
     tapAnywhere();
     EXPECT_EQ(state(), MenuState::UnlockLeaving);
