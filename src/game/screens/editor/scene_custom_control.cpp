@@ -117,6 +117,10 @@ void SceneCustomControl::onMessage(unsigned id, frw::message::parameters* /*para
             frw::core::director::getInstance()->setNextScene("SceneFakeToMenu");
             break;
         case EditMessage::Reset:
+            // An arrow held as the reset comes would go on following the finger from its new
+            // place, as far as off the screen.
+            dragging_ = false;
+            dropArrow();
             layouts_[scheme_] = standardLayout();
             place(layouts_[scheme_]);
             break;
