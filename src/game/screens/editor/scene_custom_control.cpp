@@ -78,7 +78,8 @@ void SceneCustomControl::onCallback(frw::callback::manager* channel) {
     const Point at = channel->point();
     if (channel == manager::TouchBegan()) {
         lastTouch_ = at;
-        draggedArrow_ = nullptr;
+        // A second finger lets go of the arrow that the first holds, and of its tint.
+        dropArrow();
         dragged_ = nullptr;
         Position& layout = layouts_[scheme_];
         const std::array<Point*, 3> points{&layout.left, &layout.right, &layout.pedal};

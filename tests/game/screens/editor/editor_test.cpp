@@ -126,7 +126,7 @@ TEST_F(EditorOnASmallScreen, ADragMovesByDesignUnitsAndResetTouchesOneSchemeOnly
     EXPECT_EQ(pointIn(file, 0, 0), kept.left);
 }
 
-TEST_F(Editor, AResetLetsGoOfAHeldArrow) {
+TEST_F(Editor, AResetOrASecondFingerLetsGoOfAHeldArrow) {
     const ControlLayout kept{{40, 60}, {90, 400}, {280, 400}};
     writeFile("controller.bin", layoutFile({kept}));
     open();
@@ -143,6 +143,14 @@ TEST_F(Editor, AResetLetsGoOfAHeldArrow) {
     step();
     const ControlLayout standard = this->standard();
     EXPECT_EQ(shown(), standard);
+    // Nor does an arrow let go of by a second finger keep the tint of a held one.
+    touchDown(toView(standard.left));
+    step();
+    tap({160, 240});
+    touchUp(toView(standard.left));
+    step();
+    const Rgb8 untinted{255, 255, 255};
+    EXPECT_EQ(editor().arrow(0).node().getColor(), untinted);
     leave();
     EXPECT_EQ(pointIn(writtenFile("controller.bin"), 1, 0), standard.left);
 }
