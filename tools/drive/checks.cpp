@@ -113,8 +113,11 @@ std::map<CountedFeat, int> Checks::feats() const {
 std::vector<Checks::Finding> Checks::cups() const {
     const std::optional<KeptProgress> held = heldProgress();
     if (!held) return {};
-    const std::optional<KeptProgress> saved = savedProgress();
-    if (!saved) return {{"the save", "the plain save file is missing or damaged"}};
+    // A home that cannot be written keeps no save, and the game says so in its log.
+    const SavedProgress file = savedProgress();
+    if (file.missing) return {};
+    const std::optional<KeptProgress>& saved = file.progress;
+    if (!saved) return {{"the save", "the plain save file is damaged"}};
     std::vector<Finding> found;
     for (size_t race = 0; race < held->races.size() && race < saved->races.size(); ++race)
         if (held->races[race].cup != saved->races[race].cup)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -205,12 +206,14 @@ std::optional<KeptProgress> heldProgress() {
     return data ? std::optional(keptProgress(*data)) : std::nullopt;
 }
 
-std::optional<KeptProgress> savedProgress() {
-    const std::string bytes = fileBytes(frw::file::manager::getStorePath() + "/gamedata2.bin");
+SavedProgress savedProgress() {
+    const std::string path = frw::file::manager::getStorePath() + "/gamedata2.bin";
+    if (!std::filesystem::exists(path)) return {.missing = true};
+    const std::string bytes = fileBytes(path);
     Tuning tuning;
     Progress progress;
-    if (bytes.size() < kSaveSize || !decodeSave(bytes, tuning, progress)) return std::nullopt;
-    return keptProgress(progress);
+    if (bytes.size() < kSaveSize || !decodeSave(bytes, tuning, progress)) return {};
+    return {.progress = keptProgress(progress)};
 }
 
 std::vector<AchievementReading> readAchievements() {

@@ -136,9 +136,14 @@ struct KeptProgress {
 
 /// The progress in memory; absent before the game data is made.
 std::optional<KeptProgress> heldProgress();
-/// The plain copy of the save in the store directory, which wins when the game reads its save;
-/// absent when it is missing or damaged.
-std::optional<KeptProgress> savedProgress();
+/// The plain copy of the save in the store directory, which wins when the game reads its save.
+struct SavedProgress {
+    /// There is no such file, as in a home that cannot be written.
+    bool missing = false;
+    /// Absent when the file is missing or damaged.
+    std::optional<KeptProgress> progress;
+};
+SavedProgress savedProgress();
 
 /// The feats by which the checks work out an achievement's count.
 enum class CountedFeat { FirstGold, UnlockClosed, ChickenHit, ConeHit, Other };
