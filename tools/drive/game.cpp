@@ -12,6 +12,7 @@
 #include "frw/dsp/screen.h"
 #include "frw/file/manager.h"
 #include "frw/game/achievements.h"
+#include "frw/res/placement.h"
 #include "game/data/achievement_table.h"
 #include "game/data/game_data.h"
 #include "game/data/save_format.h"
@@ -257,12 +258,12 @@ std::optional<EditorReading> readEditor() {
     if (!editor || !data) return std::nullopt;
     EditorReading reading{.scheme = static_cast<int>(data->controlScheme),
                           .layout = controlPoints(editor->layout())};
-    // The editor stretches its design space over the whole screen.
-    const Point ratio = frw::dsp::screen::getInstance()->getRatioPosition();
-    const float unit = ratio.x;
+    // The editor stretches its design space over the whole screen, whose design units are as
+    // wide as its own.
+    const float unit =
+        frw::res::placement::screenPixels().width / frw::dsp::screen::kDesignSize.width;
     for (size_t index = 0; index < reading.layout.size(); ++index)
-        reading.onScreen[index] = {reading.layout[index].x * ratio.x / unit,
-                                   reading.layout[index].y * ratio.y / unit};
+        reading.onScreen[index] = frw::res::placement::stretched(reading.layout[index]) / unit;
     return reading;
 }
 
