@@ -89,6 +89,7 @@ void Checks::followAttack() {
 }
 
 void Checks::check(const std::string& when) {
+    ++checks_;
     std::vector<Finding> found;
     using Part = std::vector<Finding> (Checks::*)() const;
     for (const Part part : {&Checks::cups, &Checks::achievements, &Checks::rewards, &Checks::boards,
@@ -100,6 +101,15 @@ void Checks::check(const std::string& when) {
                                    finding.what, finding.detail)
                            .c_str(),
                        stderr);
+}
+
+std::string Checks::summary() const {
+    const std::map<CountedFeat, int> done = feats();
+    return fmt::format(
+        "  checked: {} checks, {} gold cups shown, {} new car messages closed, {} cones and {} "
+        "chickens hit, {} boards with a best lap, {} saved layouts; {} things found\n",
+        checks_, done.at(CountedFeat::FirstGold), unlocksClosed_, cones_, chickens_,
+        bestLaps_.size(), savedLayouts_.size(), printed_.size());
 }
 
 std::map<CountedFeat, int> Checks::feats() const {

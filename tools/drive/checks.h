@@ -39,6 +39,8 @@ public:
     void check(const std::string& when);
     /// The distinct findings so far.
     int findings() const { return static_cast<int>(printed_.size()); }
+    /// What the checks had to go on: the feats seen, the laps and the layouts to look for.
+    std::string summary() const;
 
 private:
     struct Finding {
@@ -90,6 +92,7 @@ private:
     /// By board, the best lap of the time-attack races that bettered the player's.
     std::map<std::string, Lap> bestLaps_;
     std::set<std::string> printed_;
+    int checks_ = 0;
 };
 
 }  // namespace drive

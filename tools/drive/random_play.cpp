@@ -363,7 +363,7 @@ std::string RandomPlayer::summary() const {
         text += fmt::format(" {}={}", nameOf(static_cast<int>(action)), count);
     text += fmt::format("\n  {} buttons pressed:", pressed_.size());
     for (const auto& [frame, count] : pressed_) text += fmt::format(" {}={}", frame, count);
-    return text + "\n";
+    return text + "\n" + checks_.summary();
 }
 
 }  // namespace drive
