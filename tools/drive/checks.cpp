@@ -13,6 +13,7 @@ namespace {
 /// A time-attack race reports its best lap as it is left, which the scene may do some frames
 /// after the next one has started to run.
 constexpr int64_t kReportFrames = 60;
+constexpr const char* kMenuScene = "SceneMenu";
 
 std::string points(const ControlPoints& layout) {
     return fmt::format("left ({}, {}), right ({}, {}), pedal ({}, {})", layout[0].x, layout[0].y,
@@ -44,10 +45,10 @@ void Checks::follow() {
     followHits(items.cones, conesHit_, cones_);
     followHits(items.chickens, chickensHit_, chickens_);
     const bool closing = unlockClosing();
-    if (unlockClosing_ && !closing && game.scene == "SceneMenu") ++unlocksClosed_;
+    if (unlockClosing_ && !closing && game.scene == kMenuScene) ++unlocksClosed_;
     unlockClosing_ = closing;
     followEditor();
-    followAttack();
+    followAttack(game);
 }
 
 void Checks::followHits(const std::vector<HitItem>& items, std::set<const void*>& hit, int& count) {
@@ -73,8 +74,8 @@ void Checks::followEditor() {
     lastEditor_ = editor;
 }
 
-void Checks::followAttack() {
-    const std::optional<AttackReading> attack = readGame().sceneState ? readAttack() : std::nullopt;
+void Checks::followAttack(const GameReading& game) {
+    const std::optional<AttackReading> attack = game.sceneState ? readAttack() : std::nullopt;
     if (attack) {
         if (!attack_ || attack_->start.race != attack->race) attack_ = {*attack, attack->bestTime};
         attack_->best = attack->bestTime;

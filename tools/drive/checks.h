@@ -61,7 +61,7 @@ private:
 
     void followHits(const std::vector<HitItem>& items, std::set<const void*>& hit, int& count);
     void followEditor();
-    void followAttack();
+    void followAttack(const GameReading& game);
 
     std::vector<Finding> cups() const;
     std::vector<Finding> achievements() const;
