@@ -48,6 +48,7 @@ void Checks::follow() {
     if (unlockClosing_ && !closing && game.scene == kMenuScene) ++unlocksClosed_;
     unlockClosing_ = closing;
     followEditor();
+    followRaceControls();
     followAttack(game);
 }
 
@@ -65,6 +66,7 @@ void Checks::followEditor() {
     const std::string bytes = controllerFile();
     if (!lastEditor_) {
         controllerBytes_ = bytes;
+        compareLayout(editor->scheme, editor->layout, "the editor shows on its return");
     } else if (bytes != controllerBytes_) {
         // Saved in this frame: by what the editor showed, or showed last if it has just left.
         const EditorReading& saving = editor ? *editor : *lastEditor_;
@@ -72,6 +74,21 @@ void Checks::followEditor() {
         controllerBytes_ = bytes;
     }
     lastEditor_ = editor;
+}
+
+void Checks::followRaceControls() {
+    const std::optional<RaceControls> controls = readRaceControls();
+    if (controls && controls->player != racePlayer_)
+        compareLayout(controls->scheme, controls->layout, "the race shows");
+    racePlayer_ = controls ? controls->player : nullptr;
+}
+
+void Checks::compareLayout(int scheme, const ControlPoints& shown, const char* where) {
+    const auto saved = savedLayouts_.find(scheme);
+    if (saved != savedLayouts_.end() && saved->second != shown)
+        seen_.push_back({fmt::format("the layout of control scheme {}", scheme),
+                         fmt::format("the editor saved {}; {} {}", points(saved->second), where,
+                                     points(shown))});
 }
 
 void Checks::followAttack(const GameReading& game) {
@@ -199,13 +216,14 @@ std::vector<Checks::Finding> Checks::boards() const {
 }
 
 std::vector<Checks::Finding> Checks::layouts() const {
-    std::vector<Finding> found;
+    std::vector<Finding> found = seen_;
+    const std::string file = controllerFile();
     for (const auto& [scheme, layout] : savedLayouts_) {
-        const std::optional<ControlPoints> stored = storedLayout(scheme);
+        const std::optional<ControlPoints> stored = layoutInFile(file, scheme);
         if (stored != layout)
-            found.push_back({fmt::format("the layout of control scheme {}", scheme),
-                             fmt::format("the editor saved {}; the game reads {}", points(layout),
-                                         stored ? points(*stored) : "none, refused as damaged")});
+            found.push_back({fmt::format("the layout of control scheme {} in its file", scheme),
+                             fmt::format("the editor saved {}; the file holds {}", points(layout),
+                                         stored ? points(*stored) : "none")});
     }
     return found;
 }

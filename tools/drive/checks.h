@@ -24,7 +24,8 @@ class Session;
 /// - a first gold cup that the menu has shown has had its rewards counted, and every car whose
 ///   gold cups are reached by the cups shown has been offered;
 /// - a time-attack race that gave the player a better best lap has left it on its board;
-/// - the layout of each control scheme that the editor saved is the one that the game reads back.
+/// - the layout of each control scheme that the editor saved is the one that the next race, and
+///   the editor on its return, read back from "controller.bin".
 ///
 /// A first gold cup counts from the moment that the menu starts to show it, so a check made while
 /// the menu is still counting a cup's rewards would be early: the checks run when a race scene
@@ -61,6 +62,9 @@ private:
 
     void followHits(const std::vector<HitItem>& items, std::set<const void*>& hit, int& count);
     void followEditor();
+    void followRaceControls();
+    /// Notes a layout read back from "controller.bin" that is not the one the editor saved.
+    void compareLayout(int scheme, const ControlPoints& shown, const char* where);
     void followAttack(const GameReading& game);
 
     std::vector<Finding> cups() const;
@@ -87,6 +91,10 @@ private:
     std::optional<EditorReading> lastEditor_;
     /// By control scheme, the layout that the editor showed when it saved.
     std::map<int, ControlPoints> savedLayouts_;
+    /// The race's controls last compared with the editor's.
+    const void* racePlayer_ = nullptr;
+    /// Layouts read back unlike the editor's, when they were met.
+    std::vector<Finding> seen_;
 
     std::optional<Attack> attack_;
     /// By board, the best lap of the time-attack races that bettered the player's.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,7 +18,8 @@
 #include "game/data/game_data.h"
 #include "game/data/save_format.h"
 #include "game/race/car/base_car.h"
-#include "game/race/controls/control_layouts.h"
+#include "game/race/controls/control_buttons.h"
+#include "game/race/controls/player.h"
 #include "game/race/items/cone.h"
 #include "game/race/items/gallina.h"
 #include "game/race/items/game_items_manager.h"
@@ -141,7 +143,7 @@ CountedFeat countedFeat(Feat feat) {
     }
 }
 
-ControlPoints controlPoints(const ControlLayout& layout) {
+ControlPoints controlPoints(const SceneCustomControl::Position& layout) {
     return {layout.left, layout.right, layout.pedal};
 }
 
@@ -271,12 +273,31 @@ std::string controllerFile() {
     return fileBytes(frw::file::manager::getWriteablePath() + "/controller.bin");
 }
 
-std::optional<ControlPoints> storedLayout(int scheme) {
-    // A layout that no reading gives, so that a refused one shows.
-    constexpr Point kNowhere{-1, -1};
-    const ControlLayout refused{kNowhere, kNowhere, kNowhere};
-    const ControlLayout stored = ControlLayouts::load(refused)[ControlScheme{scheme}];
-    return stored == refused ? std::nullopt : std::optional(controlPoints(stored));
+std::optional<ControlPoints> layoutInFile(const std::string& file, int scheme) {
+    constexpr size_t kUnused = 20;
+    constexpr size_t kPointBytes = kUnused + 2 * sizeof(float);
+    constexpr size_t kLayoutBytes = 3 * kPointBytes;
+    const size_t start = size_t(scheme) * kLayoutBytes;
+    if (scheme < 0 || file.size() < start + kLayoutBytes) return std::nullopt;
+    ControlPoints layout;
+    for (size_t point = 0; point < layout.size(); ++point) {
+        const char* at = file.data() + start + point * kPointBytes + kUnused;
+        std::memcpy(&layout[point].x, at, sizeof(float));
+        std::memcpy(&layout[point].y, at + sizeof(float), sizeof(float));
+    }
+    return layout;
+}
+
+std::optional<RaceControls> readRaceControls() {
+    const Player* player = racePlayer();
+    if (!player || !steersByButtons(player->scheme())) return std::nullopt;
+    const ControlButton* left = player->leftButton();
+    const ControlButton* right = player->rightButton();
+    const ControlButton* pedal = player->pedalButton();
+    if (!left || !right || !pedal) return std::nullopt;
+    return RaceControls{.player = player,
+                        .scheme = static_cast<int>(player->scheme()),
+                        .layout = {left->position(), right->position(), pedal->position()}};
 }
 
 std::optional<AttackReading> readAttack() {

@@ -189,9 +189,19 @@ std::optional<EditorReading> readEditor();
 
 /// The bytes of "controller.bin", empty when it is missing.
 std::string controllerFile();
-/// The layout of that scheme as the game reads it from "controller.bin", for the editor and every
-/// race; absent when the reader refuses it and falls back on the standard one.
-std::optional<ControlPoints> storedLayout(int scheme);
+/// The layout of that scheme as "controller.bin" holds it: for each scheme, 20 unused bytes and
+/// two floats for each point. Absent when the file is too short to hold it.
+std::optional<ControlPoints> layoutInFile(const std::string& file, int scheme);
+
+/// The on-screen controls of the race that runs, as the race read them from "controller.bin":
+/// absent in a race without them, or with a scheme that has no layout of its own.
+struct RaceControls {
+    /// Tells races apart while they run.
+    const void* player = nullptr;
+    int scheme = 0;
+    ControlPoints layout{};
+};
+std::optional<RaceControls> readRaceControls();
 
 /// The race that the time-attack menu chose, while the game is in time attack.
 struct AttackReading {
