@@ -200,7 +200,9 @@ void RandomPlayer::dragControl() {
     // centre may end a little beyond it.
     std::uniform_real_distribution<float> grip(-kControlGrip, kControlGrip);
     const Point centre = editor->onScreen[size_t(between(0, 2))];
-    const Point from{centre.x + grip(random_), centre.y + grip(random_)};
+    // No finger touches beyond the glass, whatever part of a control lies there.
+    const Point from{std::clamp(centre.x + grip(random_), 0.0f, kWidth),
+                     std::clamp(centre.y + grip(random_), 0.0f, screenHeight())};
     Point to = anywhere();
     switch (between(0, 3)) {
         case 0: to.x = 0; break;
