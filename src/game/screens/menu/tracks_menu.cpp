@@ -252,9 +252,6 @@ void SceneMenu::showTrackLabels(bool timeAttack) {
 
 void SceneMenu::menuTrackShowed() {
     tracks_->popup->enable();
-    // A new car's message that came up while the list faded in keeps the keys asleep until it
-    // has gone.
-    if (unlockShown()) enableAll(trackButtons(), false);
     if (!isOpen(gameData(), gameData().currentResult())) tracks_->play->disable();
 }
 

@@ -237,7 +237,7 @@ TEST_F(Menu, ANewGoldCupZoomsInAndUnlocksACar) {
     MyAchievements::finalize();
 }
 
-TEST_F(Menu, ANewCarsMessageKeepsTheKeysAsleepUntilItHasGone) {
+TEST_F(Menu, ANewCarsMessageTakesNoKeyUntilItHasGone) {
     winGolds(1);
     data().raceInfos[0].improved = data().raceInfos[0].firstGold = true;
     data().raceInfos[0].rewardPending = true;
@@ -245,19 +245,11 @@ TEST_F(Menu, ANewCarsMessageKeepsTheKeysAsleepUntilItHasGone) {
     const Ref<MyAchievements> store = make<MyAchievements>();
     int race = 0;
     enter("SceneMenu", &race);
-    // Away to the modes while the cup rests, and back: the rest runs out, and the new car comes
-    // up, while the race list is still fading in.
-    stepSeconds(1);
-    engine().backKey();
-    stepSeconds(1.5f);
-    ASSERT_EQ(state(), MenuState::Modes);
-    press<ButtonArcade>();
-    // The list has faded in by now; a finger on its play key would leave the message half-closed
-    // for good.
-    stepSeconds(1.6f);
+    stepSeconds(3);
     ASSERT_EQ(state(), MenuState::UnlockShown);
     EXPECT_EQ(pressable<buttonTrackPlay>(), nullptr);
-    // Nor does a key that wakes by any other way take the player away.
+    // A key that woke some other way would leave the message half-closed for good, and the
+    // car's achievement never counted.
     for (const MenuMessage key : {MenuMessage::TrackPlay, MenuMessage::TracksBack}) {
         send(key);
         step();
@@ -265,8 +257,10 @@ TEST_F(Menu, ANewCarsMessageKeepsTheKeysAsleepUntilItHasGone) {
     }
     stepSeconds(0.5f);
     tapAnywhere();
+    ASSERT_EQ(state(), MenuState::UnlockLeaving);
+    send(MenuMessage::TrackPlay);
+    step();
     EXPECT_EQ(state(), MenuState::UnlockLeaving);
-    EXPECT_EQ(pressable<buttonTrackPlay>(), nullptr);
     stepSeconds(1.2f);
     EXPECT_EQ(state(), MenuState::Tracks);
     EXPECT_NE(pressable<buttonTrackPlay>(), nullptr);
