@@ -2,17 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "engine/io/files.h"
 #include "frw/core/director.h"
 #include "frw/core/scene.h"
+#include "frw/dsp/screen.h"
+#include "frw/file/manager.h"
+#include "frw/game/achievements.h"
+#include "frw/res/placement.h"
+#include "game/data/achievement_table.h"
 #include "game/data/game_data.h"
+#include "game/data/save_format.h"
 #include "game/race/car/base_car.h"
+#include "game/race/controls/control_buttons.h"
+#include "game/race/controls/player.h"
+#include "game/race/items/cone.h"
+#include "game/race/items/gallina.h"
 #include "game/race/items/game_items_manager.h"
 #include "game/race/modes/race.h"
 #include "game/race/widgets/elements.h"
 #include "game/screens/bonus/scene_bonus.h"
+#include "game/screens/editor/scene_custom_control.h"
 #include "game/screens/menu/scene_menu.h"
 #include "game/screens/race/scene_game.h"
+#include "host/services/online_services.h"
+#include "host/services/store.h"
 
 namespace drive {
 namespace {
@@ -95,6 +113,40 @@ std::vector<CarReading> readCars() {
     return cars;
 }
 
+std::string fileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+KeptProgress keptProgress(const Progress& progress) {
+    KeptProgress kept{.goldCount = progress.goldCount};
+    for (const RaceInfo& race : progress.raceInfos) {
+        const bool cup = race.bestCup >= RaceCup::Gold && race.bestCup < RaceCup::None;
+        kept.races.push_back(
+            {.gold = race.bestCup == RaceCup::Gold,
+             .cup = cup ? std::optional(static_cast<int>(race.bestCup)) : std::nullopt,
+             .improved = race.improved,
+             .firstGold = race.firstGold,
+             .bestTime = race.bestTime});
+    }
+    kept.announced.assign(progress.carUnlockShown.begin(), progress.carUnlockShown.end());
+    return kept;
+}
+
+CountedFeat countedFeat(Feat feat) {
+    switch (feat) {
+        case Feat::FirstGoldCup: return CountedFeat::FirstGold;
+        case Feat::CarUnlockSeen: return CountedFeat::UnlockClosed;
+        case Feat::ChickenHit: return CountedFeat::ChickenHit;
+        case Feat::ConeHit: return CountedFeat::ConeHit;
+        default: return CountedFeat::Other;
+    }
+}
+
+ControlPoints controlPoints(const SceneCustomControl::Position& layout) {
+    return {layout.left, layout.right, layout.pedal};
+}
+
 }  // namespace
 
 GameReading readGame() {
@@ -109,6 +161,7 @@ GameReading readGame() {
         reading.score = data->totalScore;
         reading.pendingScore = data->pendingScore;
         reading.golds = data->goldCount;
+        reading.timeAttack = data->inTimeAttack();
     }
     reading.cars = readCars();
     return reading;
@@ -145,6 +198,128 @@ ArcadeReading readArcade() {
 Player* racePlayer() {
     const Race* race = Race::getInstance();
     return race ? race->player.get() : nullptr;
+}
+
+}  // namespace drive
+
+namespace drive {
+
+std::optional<KeptProgress> heldProgress() {
+    const GameData* data = GameData::getInstance();
+    return data ? std::optional(keptProgress(*data)) : std::nullopt;
+}
+
+SavedProgress savedProgress() {
+    const std::string path = frw::file::manager::getStorePath() + "/gamedata2.bin";
+    if (!std::filesystem::exists(path)) return {.missing = true};
+    const std::string bytes = fileBytes(path);
+    Tuning tuning;
+    Progress progress;
+    if (bytes.size() < kSaveSize || !decodeSave(bytes, tuning, progress)) return {};
+    return {.progress = keptProgress(progress)};
+}
+
+std::vector<AchievementReading> readAchievements() {
+    const frw::game::achievements* store = frw::game::achievements::getInstance();
+    if (!store) return {};
+    std::vector<AchievementReading> rows;
+    for (int row = 0; row < kAchievementCount && row < store->count(); ++row) {
+        const AchievementRow& kind = kAchievementRows[size_t(row)];
+        rows.push_back({.target = kind.target,
+                        .feat = countedFeat(kind.countedBy),
+                        .count = std::min(static_cast<int>(store->progress(row)), kind.target)});
+    }
+    return rows;
+}
+
+RaceItems readItems() {
+    const Race* race = Race::getInstance();
+    const GameItemsManager* items = race ? race->items() : nullptr;
+    if (!items) return {};
+    RaceItems found;
+    for (const Ref<Bonus>& item : items->bonuses()) {
+        if (const auto* cone = dynamic_cast<const Cone*>(item.get()))
+            found.cones.push_back({cone, cone->hit});
+        else if (const auto* chicken = dynamic_cast<const Gallina*>(item.get()))
+            found.chickens.push_back({chicken, chicken->hit});
+    }
+    return found;
+}
+
+bool unlockClosing() {
+    const frw::core::director* director = frw::core::director::getInstance();
+    const auto* menu =
+        director ? dynamic_cast<const SceneMenu*>(director->runningScene()) : nullptr;
+    return menu && menu->state() == MenuState::UnlockLeaving;
+}
+
+std::optional<EditorReading> readEditor() {
+    frw::core::director* director = frw::core::director::getInstance();
+    auto* editor = director ? dynamic_cast<SceneCustomControl*>(director->runningScene()) : nullptr;
+    const GameData* data = GameData::getInstance();
+    if (!editor || !data) return std::nullopt;
+    EditorReading reading{.scheme = static_cast<int>(data->controlScheme),
+                          .layout = controlPoints(editor->layout())};
+    // The editor stretches its design space over the whole screen, whose design units are as
+    // wide as its own.
+    const float unit =
+        frw::res::placement::screenPixels().width / frw::dsp::screen::kDesignSize.width;
+    for (size_t index = 0; index < reading.layout.size(); ++index)
+        reading.onScreen[index] = frw::res::placement::stretched(reading.layout[index]) / unit;
+    return reading;
+}
+
+std::string controllerFile() {
+    return fileBytes(frw::file::manager::getWriteablePath() + "/controller.bin");
+}
+
+std::optional<ControlPoints> layoutInFile(const std::string& file, int scheme) {
+    constexpr size_t kUnused = 20;
+    constexpr size_t kPointBytes = kUnused + 2 * sizeof(float);
+    constexpr size_t kLayoutBytes = 3 * kPointBytes;
+    const size_t start = size_t(scheme) * kLayoutBytes;
+    if (scheme < 0 || file.size() < start + kLayoutBytes) return std::nullopt;
+    ControlPoints layout;
+    for (size_t point = 0; point < layout.size(); ++point) {
+        const char* at = file.data() + start + point * kPointBytes + kUnused;
+        std::memcpy(&layout[point].x, at, sizeof(float));
+        std::memcpy(&layout[point].y, at + sizeof(float), sizeof(float));
+    }
+    return layout;
+}
+
+std::optional<RaceControls> readRaceControls() {
+    const Player* player = racePlayer();
+    if (!player || !steersByButtons(player->scheme())) return std::nullopt;
+    const ControlButton* left = player->leftButton();
+    const ControlButton* right = player->rightButton();
+    const ControlButton* pedal = player->pedalButton();
+    if (!left || !right || !pedal) return std::nullopt;
+    return RaceControls{.player = player,
+                        .scheme = static_cast<int>(player->scheme()),
+                        .layout = {left->position(), right->position(), pedal->position()}};
+}
+
+std::optional<AttackReading> readAttack() {
+    GameData* data = GameData::getInstance();
+    if (!data || !data->inTimeAttack() || data->tracks.empty()) return std::nullopt;
+    const std::string* board = data->currentLeaderboardId();
+    return AttackReading{.race = data->raceIndex(),
+                         .bestTime = data->currentResult().bestTime,
+                         .board = board ? *board : std::string()};
+}
+
+std::optional<int> boardScore(const std::string& board, const std::string& player) {
+    const host::services::Store store = host::services::Store::read(host::services::boardsFile());
+    const auto found = store.boards.find(board);
+    if (found == store.boards.end()) return std::nullopt;
+    for (const host::services::Board::Entry& entry : found->second.entries())
+        if (entry.player == player) return entry.score;
+    return std::nullopt;
+}
+
+int reportedLap(float seconds) {
+    return static_cast<int>(seconds * 1000);
 }
 
 }  // namespace drive

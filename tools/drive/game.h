@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/application.h"
+#include "engine/base/geometry.h"
 
 class Player;
 
@@ -45,6 +47,8 @@ struct GameReading {
     std::optional<int> bonusState;
     /// Its arrow sweeps over the zone, where a tap wins.
     bool bonusOnZone = false;
+    /// The player chose time attack, not the arcade races.
+    bool timeAttack = false;
 };
 
 /// Where the main menu stands, as far as a player choosing a race can tell.
@@ -107,6 +111,111 @@ struct ArcadeReading {
 
 /// Reads the race list that the menu has loaded, the cars and the player's progress.
 ArcadeReading readArcade();
+
+/// One race's result, as the game keeps it.
+struct KeptRace {
+    bool gold = false;
+    /// Any cup at all, counted from 0 for gold; absent for none.
+    std::optional<int> cup;
+    /// The menu has yet to show the cup won last.
+    bool improved = false;
+    /// A first gold cup whose rewards the menu has yet to count.
+    bool firstGold = false;
+    /// Seconds; the game's "no time" when no lap was driven.
+    float bestTime = 0;
+};
+
+/// What the save keeps of the player's progress, in memory or in the plain save file.
+struct KeptProgress {
+    int goldCount = 0;
+    /// Indexed like the game's table of results, whichever race list is loaded.
+    std::vector<KeptRace> races;
+    /// Per car, whether its unlock has been announced.
+    std::vector<bool> announced;
+};
+
+/// The progress in memory; absent before the game data is made.
+std::optional<KeptProgress> heldProgress();
+/// The plain copy of the save in the store directory, which wins when the game reads its save.
+struct SavedProgress {
+    /// There is no such file, as in a home that cannot be written.
+    bool missing = false;
+    /// Absent when the file is missing or damaged.
+    std::optional<KeptProgress> progress;
+};
+SavedProgress savedProgress();
+
+/// The feats by which the checks work out an achievement's count.
+enum class CountedFeat { FirstGold, UnlockClosed, ChickenHit, ConeHit, Other };
+
+struct AchievementReading {
+    int target = 0;
+    CountedFeat feat = CountedFeat::Other;
+    /// Held to the target, as the store holds it at its next frame.
+    int count = 0;
+};
+
+/// Empty before the store is made.
+std::vector<AchievementReading> readAchievements();
+
+/// A cone or a chicken of the race that runs, in the menu or in a race scene.
+struct HitItem {
+    /// Tells items apart while they live.
+    const void* item = nullptr;
+    /// Some car has run it over; it stays so for the rest of its life.
+    bool hit = false;
+};
+
+struct RaceItems {
+    std::vector<HitItem> cones;
+    std::vector<HitItem> chickens;
+};
+RaceItems readItems();
+
+/// The menu's new car message is on its way out: the next frame without it closed it.
+bool unlockClosing();
+
+/// Where the three on-screen controls stand, in the editor's design units: left, right, pedal.
+using ControlPoints = std::array<engine::Point, 3>;
+
+/// The controls editor, while it runs.
+struct EditorReading {
+    int scheme = 0;
+    ControlPoints layout{};
+    /// The same three, where a finger finds them: in design units of the whole screen.
+    ControlPoints onScreen{};
+};
+std::optional<EditorReading> readEditor();
+
+/// The bytes of "controller.bin", empty when it is missing.
+std::string controllerFile();
+/// The layout of that scheme as "controller.bin" holds it: for each scheme, 20 unused bytes and
+/// two floats for each point. Absent when the file is too short to hold it.
+std::optional<ControlPoints> layoutInFile(const std::string& file, int scheme);
+
+/// The on-screen controls of the race that runs, as the race read them from "controller.bin":
+/// absent in a race without them, or with a scheme that has no layout of its own.
+struct RaceControls {
+    /// Tells races apart while they run.
+    const void* player = nullptr;
+    int scheme = 0;
+    ControlPoints layout{};
+};
+std::optional<RaceControls> readRaceControls();
+
+/// The race that the time-attack menu chose, while the game is in time attack.
+struct AttackReading {
+    int race = 0;
+    float bestTime = 0;
+    /// Its board at the online services; empty when it has none.
+    std::string board;
+};
+std::optional<AttackReading> readAttack();
+
+/// The player's score on that board of the desktop's online services, as their file keeps it.
+std::optional<int> boardScore(const std::string& board, const std::string& player);
+/// What the game reports for a lap of that many seconds.
+int reportedLap(float seconds);
 
 /// Reads the game as it is now.
 GameReading readGame();

@@ -33,6 +33,21 @@ constexpr double kInterruptions = 0.003;
 constexpr const char* kLeaveQuestion = "Exit_and_No";
 constexpr const char* kYes = "Confirm";
 constexpr const char* kMenuScene = "SceneMenu";
+constexpr const char* kNext = "Key_Right";
+constexpr const char* kPrevious = "Key_Left";
+constexpr const char* kPauseExit = "Exit_and_No";
+
+/// The share of new cups during whose zoom the arrows are tapped as they wake, of time-attack laps
+/// after which the race is left, and of the player's actions in the editor that move a control.
+constexpr double kHurried = 0.5;
+constexpr double kAttacksLeft = 0.3;
+constexpr double kControlDrags = 0.4;
+/// How far from a control's centre the editor's finger takes it, in design units.
+constexpr float kControlGrip = 6;
+/// Long enough for a cup to zoom in and its rewards to be counted.
+constexpr int kSettleFrames = 150;
+/// How long a player waits for a button to show.
+constexpr int kButtonWait = 60;
 
 const char* nameOf(int action) {
     static constexpr const char* names[] = {"press",      "tap",          "drag", "hold", "back",
@@ -52,7 +67,11 @@ const ShownButton* shown(const std::vector<ShownButton>& buttons, std::string_vi
 }  // namespace
 
 RandomPlayer::RandomPlayer(Session& session, uint32_t seed, std::function<void()> frame)
-    : session_(session), frame_(std::move(frame)), random_(seed), autopilot_(session) {}
+    : session_(session),
+      frame_(std::move(frame)),
+      random_(seed),
+      autopilot_(session),
+      checks_(session) {}
 
 RandomPlayer::~RandomPlayer() {
     autopilot_.stop();
@@ -65,13 +84,25 @@ void RandomPlayer::play(int frames) {
             throw std::runtime_error(
                 fmt::format("the game ended with {} random frames still to play", left_));
         followRace();
-        if (driving_ && !chance(kInterruptions))
+        if (leaving_)
+            leaveByPause();
+        else if (driving_ && !chance(kInterruptions))
             step();
         else
             act();
     }
     autopilot_.stop();
     driving_ = false;
+    finalCheck();
+}
+
+void RandomPlayer::finalCheck() {
+    if (readGame().scene == kMenuScene)
+        for (int i = 0; i < kSettleFrames && !session_.ended(); ++i) step();
+    checks_.check("at the end");
+    if (checks_.findings() > 0)
+        throw std::runtime_error(fmt::format(
+            "the checks found {} things that the game did not keep", checks_.findings()));
 }
 
 void RandomPlayer::act() {
@@ -79,6 +110,8 @@ void RandomPlayer::act() {
     // would be paused and started again before its lights went green.
     static constexpr std::array<int, 10> inMenus = {45, 10, 9, 4, 6, 2, 1, 1, 22, 1};
     static constexpr std::array<int, 10> inRaces = {8, 6, 5, 4, 2, 1, 1, 1, 72, 2};
+    if (hurrying_) return hurry();
+    if (readEditor() && chance(kControlDrags)) return dragControl();
     const auto& weights = readGame().sceneState ? inRaces : inMenus;
     std::discrete_distribution<int> pick(weights.begin(), weights.end());
     const auto action = static_cast<Action>(pick(random_));
@@ -140,7 +173,11 @@ void RandomPlayer::drag(int frames, bool still) {
     if (leavingAsked()) return press();
     const Point from = anywhere();
     const Point to = still ? from : anywhere();
-    const bool twoFingers = chance(0.2);
+    slide(from, to, frames, chance(0.2));
+}
+
+void RandomPlayer::slide(Point from, Point to, int frames, bool twoFingers) {
+    const bool still = from == to;
     const Point other = anywhere();
     touch(TouchPhase::Began, kFinger, from);
     if (twoFingers) touch(TouchPhase::Began, kSecondFinger, other);
@@ -154,6 +191,59 @@ void RandomPlayer::drag(int frames, bool still) {
     touch(chance(0.1) ? TouchPhase::Cancelled : TouchPhase::Ended, kFinger, at);
     if (twoFingers) touch(TouchPhase::Ended, kSecondFinger, other);
     step();
+}
+
+void RandomPlayer::dragControl() {
+    const std::optional<EditorReading> editor = readEditor();
+    if (!editor) return wait(1);
+    // Taken a little off its centre, and let go on an edge of the glass, so that the control's
+    // centre may end a little beyond it.
+    std::uniform_real_distribution<float> grip(-kControlGrip, kControlGrip);
+    const Point centre = editor->onScreen[size_t(between(0, 2))];
+    // No finger touches beyond the glass, whatever part of a control lies there.
+    const Point from{std::clamp(centre.x + grip(random_), 0.0f, kWidth),
+                     std::clamp(centre.y + grip(random_), 0.0f, screenHeight())};
+    Point to = anywhere();
+    switch (between(0, 3)) {
+        case 0: to.x = 0; break;
+        case 1: to.x = kWidth; break;
+        case 2: to.y = 0; break;
+        default: to.y = screenHeight(); break;
+    }
+    slide(from, to, between(5, 20), false);
+}
+
+void RandomPlayer::hurry() {
+    hurrying_ = false;
+    for (int i = 0; i < kButtonWait && left_ > 0; ++i) {
+        for (const char* arrow : {kNext, kPrevious})
+            if (findButton(arrow)) {
+                pressWhenShown(arrow, 1);
+                return;
+            }
+        step();
+    }
+}
+
+void RandomPlayer::leaveByPause() {
+    leaving_ = false;
+    back();
+    if (pressWhenShown(kPauseExit, kButtonWait)) pressWhenShown(kYes, kButtonWait);
+}
+
+bool RandomPlayer::pressWhenShown(std::string_view frame, int frames) {
+    for (int i = 0; i < frames && left_ > 0; ++i) {
+        if (const std::optional<Point> centre = findButton(frame)) {
+            ++pressed_[std::string(frame)];
+            session_.touch(TouchPhase::Began, kFinger, *centre);
+            step();
+            session_.touch(TouchPhase::Ended, kFinger, *centre);
+            step();
+            return true;
+        }
+        step();
+    }
+    return false;
 }
 
 void RandomPlayer::back() {
@@ -190,6 +280,31 @@ void RandomPlayer::step() {
     const GameReading game = readGame();
     ++sceneFrames_[game.scene];
     if (game.sceneState) raceStates_.insert(*game.sceneState);
+    checks_.follow();
+    followScenes(game);
+}
+
+void RandomPlayer::followScenes(const GameReading& game) {
+    const bool inRace = game.sceneState.has_value();
+    if (inRace != inRaceScene_)
+        checks_.check(inRace ? fmt::format("as race {} starts", races_ + 1)
+                             : fmt::format("after race {}", races_));
+    inRaceScene_ = inRace;
+
+    const auto player = std::ranges::find(game.cars, true, &CarReading::player);
+    const int laps = player == game.cars.end() ? 0 : player->laps;
+    if (game.timeAttack && game.sceneState == kRacing && laps > playerLaps_ && chance(kAttacksLeft))
+        leaving_ = true;
+    playerLaps_ = laps;
+
+    const MenuView view = game.scene == kMenuScene ? readArcade().menu : MenuView::None;
+    if (view == MenuView::Tracks && lastView_ != MenuView::Tracks) {
+        const ArcadeReading arcade = readArcade();
+        const bool zooming = arcade.race < int(arcade.races.size()) &&
+                             arcade.races[size_t(arcade.race)].rewardPending;
+        hurrying_ = zooming && chance(kHurried);
+    }
+    lastView_ = view;
 }
 
 void RandomPlayer::touch(TouchPhase phase, int finger, Point design) {
@@ -221,8 +336,13 @@ bool RandomPlayer::leavingAsked() const {
 }
 
 Point RandomPlayer::anywhere() {
-    std::uniform_real_distribution<float> x(0, kWidth), y(0, kHeight);
+    std::uniform_real_distribution<float> x(0, kWidth), y(0, screenHeight());
     return {x(random_), y(random_)};
+}
+
+float RandomPlayer::screenHeight() const {
+    const engine::Size surface = session_.surface();
+    return std::max(kHeight, kWidth * surface.height / surface.width);
 }
 
 int RandomPlayer::between(int least, int most) {
@@ -245,7 +365,7 @@ std::string RandomPlayer::summary() const {
         text += fmt::format(" {}={}", nameOf(static_cast<int>(action)), count);
     text += fmt::format("\n  {} buttons pressed:", pressed_.size());
     for (const auto& [frame, count] : pressed_) text += fmt::format(" {}={}", frame, count);
-    return text + "\n";
+    return text + "\n" + checks_.summary();
 }
 
 }  // namespace drive

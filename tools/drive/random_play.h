@@ -6,8 +6,10 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "drive/autopilot.h"
+#include "drive/checks.h"
 #include "engine/base/geometry.h"
 #include "engine/input/touch_dispatcher.h"
 
@@ -27,6 +29,11 @@ struct RandomPlay {
 /// loses the drawing context and draws. In most races it lets the autopilot drive, so that races
 /// end and lead on to their results and the bonus game; it pauses and taps all the same. It never
 /// answers yes to the question whether to leave the game, which would end the run.
+///
+/// It also goes where a lost reward hides: it taps the race list's arrows the moment they wake
+/// while a new cup zooms in, leaves some time-attack races by the pause after a lap, and drags
+/// the controls in the editor to the edges of the screen. Its checks of what the game keeps run
+/// whenever a race scene starts or ends, and at the end.
 class RandomPlayer {
 public:
     /// `frame` steps the game once, as the script's runner does.
@@ -35,7 +42,8 @@ public:
     RandomPlayer& operator=(const RandomPlayer&) = delete;
     ~RandomPlayer();
 
-    /// Throws std::runtime_error when the game ends before the frames are played.
+    /// Throws std::runtime_error when the game ends before the frames are played, or when a check
+    /// found something amiss.
     void play(int frames);
 
     /// Where it went: frames in each scene, the race states met, the buttons pressed.
@@ -48,6 +56,15 @@ private:
     void press();
     void tapAnywhere();
     void drag(int frames, bool still);
+    void slide(engine::Point from, engine::Point to, int frames, bool twoFingers);
+    /// Drags a control of the editor to an edge of the screen.
+    void dragControl();
+    /// Taps the race list's next or previous arrow as soon as either wakes.
+    void hurry();
+    /// Pauses the race and leaves it.
+    void leaveByPause();
+    /// Waits at most that many frames for an enabled button showing the frame, and taps it.
+    bool pressWhenShown(std::string_view frame, int frames);
     void back();
     void visitBackground();
     void loseContext();
@@ -61,8 +78,15 @@ private:
     void followRace();
     /// The question whether to leave is open: only its no is pressed.
     bool leavingAsked() const;
+    /// Follows the scenes and the laps of this frame, and checks what the game keeps as a race
+    /// scene starts or ends.
+    void followScenes(const GameReading& game);
+    /// Lets the menu finish counting a cup's rewards, then checks.
+    void finalCheck();
 
+    /// On the whole screen, which is taller than the design space on a tall phone.
     engine::Point anywhere();
+    float screenHeight() const;
     int between(int least, int most);
     bool chance(double p);
 
@@ -79,6 +103,13 @@ private:
     std::map<std::string, int> pressed_;
     std::map<Action, int> actions_;
     int races_ = 0;
+
+    Checks checks_;
+    bool inRaceScene_ = false;
+    int playerLaps_ = 0;
+    MenuView lastView_ = MenuView::None;
+    bool hurrying_ = false;
+    bool leaving_ = false;
 };
 
 }  // namespace drive

@@ -49,7 +49,7 @@ Session::Session(const Setup& setup, std::unique_ptr<engine::Application> applic
         desktop::Platform::Setup{.surface = setup.surface,
                                  .language = language(setup.language),
                                  .locations = {.package = setup.package, .home = home},
-                                 .services = {.player = "driver", .openPage = noteWebPage}});
+                                 .services = {.player = kPlayerName, .openPage = noteWebPage}});
     answerAlerts();
     alertBox_.emplace(platform_->host().alerts());
     if (!application || !platform_->engine().run(std::move(application)))

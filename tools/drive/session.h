@@ -18,6 +18,9 @@
 
 namespace drive {
 
+/// The player's name on the boards of the online services.
+inline constexpr const char* kPlayerName = "driver";
+
 /// The whole game on the desktop's services, without a window, stepped as fast as the machine
 /// goes. Everything reaches the game as a player's input would.
 class Session {

@@ -63,18 +63,13 @@ struct OnlineServices::State {
     const Catalogue& known() {
         if (!catalogue) {
             catalogue = Catalogue::fromPackage();
-            store = Store::read(storePath());
+            store = Store::read(boardsFile());
         }
         return *catalogue;
     }
 
-    std::string storePath() const {
-        const std::string& directory = engine::files().getStorePath();
-        return directory.empty() ? std::string() : directory + std::string(kStoreFile);
-    }
-
     bool save() {
-        const std::string path = storePath();
+        const std::string path = boardsFile();
         if (!path.empty() && store.write(path)) return true;
         engine::log(engine::LogPriority::Warning, "services",
                     fmt::format("the scores cannot be stored in \"{}\"", path));
@@ -280,6 +275,11 @@ std::optional<JavaValue> OnlineServices::callStatic(const engine::JavaMethod& me
 void OnlineServices::deliver() {
     // Answers asked for while these are given wait for the next frame.
     for (const auto& answer : std::exchange(state_->pending, {})) answer();
+}
+
+std::string boardsFile() {
+    const std::string& directory = engine::files().getStorePath();
+    return directory.empty() ? std::string() : directory + std::string(kStoreFile);
 }
 
 }  // namespace host::services

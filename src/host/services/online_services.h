@@ -47,6 +47,10 @@ private:
     std::unique_ptr<State> state_;
 };
 
+/// The file of the store directory that keeps the boards and the achievements; empty before the
+/// engine knows its store directory.
+std::string boardsFile();
+
 /// The user's login name, or "player" when the system does not say.
 std::string loginName();
 

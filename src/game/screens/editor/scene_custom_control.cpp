@@ -79,7 +79,8 @@ void SceneCustomControl::onCallback(frw::callback::manager* channel) {
     const Point at = channel->point();
     if (channel == manager::TouchBegan()) {
         lastTouch_ = at;
-        draggedArrow_ = nullptr;
+        // A second finger lets go of the arrow that the first holds, and of its tint.
+        dropArrow();
         dragged_ = nullptr;
         Position& layout = layouts_[scheme_];
         const std::array<Point*, 3> points{&layout.left, &layout.right, &layout.pedal};
@@ -120,6 +121,10 @@ void SceneCustomControl::onMessage(unsigned id, frw::message::parameters* /*para
             frw::core::director::getInstance()->setNextScene("SceneFakeToMenu");
             break;
         case EditMessage::Reset:
+            // An arrow held as the reset comes would go on following the finger from its new
+            // place, as far as off the screen.
+            dragging_ = false;
+            dropArrow();
             layouts_[scheme_] = standardLayout();
             place(layouts_[scheme_]);
             break;

@@ -466,6 +466,9 @@ void SceneMenu::onMessage(unsigned id, frw::message::parameters* /*params*/) {
     if (!mainMenuUp && (message == MenuMessage::Play || message == MenuMessage::Options ||
                         message == MenuMessage::Credits || message == MenuMessage::Exit))
         return;
+    // A key that left a new car's message would leave it half-closed for good, and the car's
+    // achievement never counted.
+    if (unlockShown() && isRaceChoice(message)) return;
     if (!onMainMenuMessage(message) && !onRaceChoiceMessage(message)) onOptionsMessage(message);
 }
 
@@ -651,6 +654,11 @@ void SceneMenu::rankArrived(int rank) {
         leaderboard_->text(std::array{"1st", "2nd", "3rd"}[rank - 1]);
     else
         leaderboard_->text(fmt::format("{}th", rank));
+}
+
+bool SceneMenu::unlockShown() const {
+    return state_ == MenuState::UnlockEntering || state_ == MenuState::UnlockShown ||
+           state_ == MenuState::UnlockLeaving;
 }
 
 void SceneMenu::unlockMessageShowed() {

@@ -57,6 +57,8 @@ public:
     void onMessage(unsigned id, frw::message::parameters* params) override;
 
     MenuState state() const { return state_; }
+    /// A new car's message is up, coming or going.
+    bool unlockShown() const;
 
     // The main menu.
     void showMainMenu();

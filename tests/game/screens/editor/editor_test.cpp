@@ -235,6 +235,35 @@ TEST_F(EditorOnASmallScreen, ADragMovesByDesignUnitsAndResetTouchesOneSchemeOnly
     EXPECT_EQ(pointIn(file, 0, 0), kept.left);
 }
 
+TEST_F(Editor, AResetOrASecondFingerLetsGoOfAHeldArrow) {
+    const ControlLayout kept{{40, 60}, {90, 400}, {280, 400}};
+    writeFile("controller.bin", layoutFile({kept}));
+    open();
+    // The reset key's message comes as a finger takes an arrow; the finger then slides down.
+    const Point from = toView(kept.left);
+    touchDown(from);
+    send(EditMessage::Reset);
+    step();
+    for (const float down : {40.0f, 80.0f}) {
+        touchMove(from + Point{0, down});
+        step();
+    }
+    touchUp(from + Point{0, 80});
+    step();
+    const ControlLayout standard = this->standard();
+    EXPECT_EQ(shown(), standard);
+    // Nor does an arrow let go of by a second finger keep the tint of a held one.
+    touchDown(toView(standard.left));
+    step();
+    tap({160, 240});
+    touchUp(toView(standard.left));
+    step();
+    const Rgb8 untinted{255, 255, 255};
+    EXPECT_EQ(editor().arrow(0).node().getColor(), untinted);
+    leave();
+    EXPECT_EQ(pointIn(writtenFile("controller.bin"), 1, 0), standard.left);
+}
+
 TEST_F(Editor, TheTouchTestRunsWithoutACar) {
     enter("SceneTestTouch");
     ASSERT_NE(SceneTestTouch::player(), nullptr);

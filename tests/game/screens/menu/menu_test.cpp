@@ -343,6 +343,37 @@ TEST_F(Menu, ANewCupIsAwardedOnceWhateverIsTappedAsItLands) {
     MyAchievements::finalize();
 }
 
+TEST_F(Menu, ANewCarsMessageTakesNoKeyUntilItHasGone) {
+    winGolds(1);
+    data().raceInfos[0].improved = data().raceInfos[0].firstGold = true;
+    data().raceInfos[0].rewardPending = true;
+    data().save();
+    const Ref<MyAchievements> store = make<MyAchievements>();
+    int race = 0;
+    enter("SceneMenu", &race);
+    stepSeconds(3);
+    ASSERT_EQ(state(), MenuState::UnlockShown);
+    EXPECT_EQ(pressable<buttonTrackPlay>(), nullptr);
+    // A key that woke some other way would leave the message half-closed for good, and the
+    // car's achievement never counted.
+    for (const MenuMessage key : {MenuMessage::TrackPlay, MenuMessage::TracksBack}) {
+        send(key);
+        step();
+        EXPECT_EQ(state(), MenuState::UnlockShown);
+    }
+    stepSeconds(0.5f);
+    tapAnywhere();
+    ASSERT_EQ(state(), MenuState::UnlockLeaving);
+    send(MenuMessage::TrackPlay);
+    step();
+    EXPECT_EQ(state(), MenuState::UnlockLeaving);
+    stepSeconds(1.2f);
+    EXPECT_EQ(state(), MenuState::Tracks);
+    EXPECT_NE(pressable<buttonTrackPlay>(), nullptr);
+    EXPECT_EQ(store->progress(17), 1u);
+    MyAchievements::finalize();
+}
+
 TEST_F(Menu, TheTotalIsCountedUpInShrinkingSteps) {
     data().pendingScore = 12'345;
     data().save();
