@@ -1,7 +1,7 @@
 #include "game/screens/editor/scene_custom_control.h"
 
 #include "frw/core/director.h"
-#include "frw/dsp/screen.h"
+#include "frw/res/placement.h"
 #include "frw/text/manager.h"
 #include "game/data/game_data.h"
 
@@ -97,9 +97,10 @@ void SceneCustomControl::onCallback(frw::callback::manager* channel) {
         }
     } else if (channel == manager::TouchMove()) {
         if (!dragging_ || !draggedArrow_) return dropArrow();
-        const Point ratio = frw::dsp::screen::getInstance()->getRatioPosition();
-        const Point moved = draggedArrow_->position() +
-                            Point{(at.x - lastTouch_.x) / ratio.x, (at.y - lastTouch_.y) / ratio.y};
+        // The arrows are drawn with the design space stretched over the screen, and keep under
+        // the finger on a screen of any shape.
+        const Point moved =
+            draggedArrow_->position() + frw::res::placement::fromStretched(at - lastTouch_);
         lastTouch_ = at;
         draggedArrow_->position(moved);
         *dragged_ = moved;

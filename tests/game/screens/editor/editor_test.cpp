@@ -100,13 +100,12 @@ protected:
     EditorOnEachScreen() : Editor(GetParam()) {}
 };
 
-// On a screen taller than the design space an arrow runs ahead of the finger, beyond either end of
-// it. Wherever a drag leaves an arrow, the next editor shows it there, and so does the race.
+// Wherever a drag leaves an arrow, as far as half off the screen, the next editor shows it there,
+// and so does the race.
 TEST_P(EditorOnEachScreen, AnArrowDraggedAsFarAsTheScreenLetsIsKept) {
     const Size screen = GetParam();
     open();
-    // Grabbed by the edge away from the corner and dragged into it, again while it goes further
-    // (on a screen wider than 2:3 the arrow lags behind the finger).
+    // Grabbed by the edge away from the corner and dragged into it, again while it goes further.
     const auto dragToCorner = [&](int arrow, Point edge, Point corner) {
         const Rect rect = editor().arrow(arrow).rect();
         const Point grab{
@@ -130,6 +129,25 @@ TEST_P(EditorOnEachScreen, AnArrowDraggedAsFarAsTheScreenLetsIsKept) {
     const auto player = make<Player>(&running(), nullptr, nullptr);
     EXPECT_EQ(player->leftButton()->position(), dragged.left);
     EXPECT_EQ(player->pedalButton()->position(), dragged.pedal);
+}
+
+// The arrows are drawn with the design space stretched over the screen, and a drag keeps the one it
+// holds under the finger on a screen of any shape.
+TEST_P(EditorOnEachScreen, ADraggedArrowMovesAsFarAsTheFinger) {
+    open();
+    const Rect before = editor().arrow(1).rect();
+    const Point grab = before.centre(), travel{30, -45};
+    touchDown(grab);
+    step();
+    touchMove(grab + travel * 0.5f);
+    step();
+    touchMove(grab + travel);
+    step();
+    touchUp(grab + travel);
+    step();
+    const Point moved = editor().arrow(1).rect().origin - before.origin;
+    EXPECT_NEAR(moved.x, travel.x, 0.5f);
+    EXPECT_NEAR(moved.y, travel.y, 0.5f);
 }
 
 // Points that no drag could reach are a damaged file, on every screen.
