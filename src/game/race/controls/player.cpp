@@ -145,6 +145,12 @@ void Player::hide() {
     if (joystick_) joystick_->visible(false);
 }
 
+bool Player::takes(Point view) const {
+    return std::ranges::any_of(
+        std::initializer_list<const ControlButton*>{left_.get(), right_.get(), pedal_.get()},
+        [view](const ControlButton* button) { return button && button->takes(view); });
+}
+
 void Player::set(int bit, bool on) {
     controls = on ? controls | bit : controls & ~bit;
 }

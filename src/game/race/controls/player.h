@@ -38,6 +38,8 @@ public:
     void driveCar() const;
     bool holds(int bit) const { return (controls & bit) != 0; }
     void hide();
+    /// Whether one of the controls takes a finger at that point, in view coordinates.
+    bool takes(Point view) const;
 
     void onMessage(unsigned id, frw::message::parameters* params) override;
     void onCallback(frw::callback::manager* channel) override;
