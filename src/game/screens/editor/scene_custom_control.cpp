@@ -16,7 +16,8 @@ constexpr Rgb8 kUntintedColour{255, 255, 255};
 }  // namespace
 
 buttonEditReset::buttonEditReset()
-    : MessageButton("PULSANTE Edit Exit", "Key_Reset", EditMessage::Reset, {.stretched = true}) {
+    : MessageButton("PULSANTE Edit Exit", "Key_Reset", EditMessage::Reset,
+                    {.priority = kPriorityHigh, .stretched = true}) {
     addLabel(frw::text::get(kResetCaption), 0.6f, {}, size().width * 4);
 }
 
@@ -82,6 +83,8 @@ void SceneCustomControl::onCallback(frw::callback::manager* channel) {
         // A second finger lets go of the arrow that the first holds, and of its tint.
         dropArrow();
         dragged_ = nullptr;
+        // The keys are drawn over every arrow, so that none can hide the way out.
+        if (onAKey(at)) return;
         Position& layout = layouts_[scheme_];
         const std::array<Point*, 3> points{&layout.left, &layout.right, &layout.pedal};
         // The arrows share a depth, so each is drawn over those pushed before it: the finger
@@ -108,6 +111,10 @@ void SceneCustomControl::onCallback(frw::callback::manager* channel) {
         dragging_ = false;
         dropArrow();
     }
+}
+
+bool SceneCustomControl::onAKey(Point view) const {
+    return exit_->takes(view) || reset_->takes(view);
 }
 
 void SceneCustomControl::dropArrow() {

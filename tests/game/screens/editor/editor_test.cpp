@@ -209,6 +209,47 @@ TEST_F(Editor, ATouchTakesTheArrowDrawnOnTop) {
     }
 }
 
+// The keys are drawn over every arrow, label and all, so that no arrow can hide the way out: where
+// a key covers an arrow the key takes the touch, and the arrow only where it shows.
+TEST_F(Editor, TheKeysAreDrawnOverTheArrowsAndTakeTheTouchesThere) {
+    open();
+    const frw::res::button& back = *inScene<buttonEditExit>();
+    const frw::res::button& reset = *inScene<buttonEditReset>();
+    const Point onBack = back.position() + Point{0, 10}, onReset = reset.position() + Point{0, 15};
+    writeFile("controller.bin", layoutFile({{onReset, {90, 400}, onBack}}));
+    enter("First");
+    open();
+    const frw::res::sprite& left = editor().arrow(0);
+    const frw::res::sprite& pedal = editor().arrow(2);
+    const std::array<const frw::res::button*, 2> keys{inScene<buttonEditExit>(),
+                                                      inScene<buttonEditReset>()};
+    for (const frw::res::button* key : keys) {
+        for (const frw::res::sprite* arrow : {&left, &pedal}) {
+            ASSERT_EQ(key->node().getParent(), arrow->node().getParent());
+            EXPECT_GT(drawingIndex(key->node()), drawingIndex(arrow->node()));
+        }
+    }
+    const frw::res::font& caption = *inScene<buttonEditReset>()->label();
+    EXPECT_GT(drawingIndex(caption.node()), drawingIndex(left.node()));
+
+    // A finger that slides from a key over an arrow takes no arrow along.
+    const ControlLayout kept = shown();
+    for (const frw::res::button* key : keys) {
+        const Point from = key->rect().centre();
+        drag(from, from + Point{0, 120});
+        EXPECT_EQ(shown(), kept);
+    }
+    // Below the key the arrow shows, and is taken there.
+    const Point below{left.rect().centre().x, left.rect().maxY() - 4};
+    ASSERT_FALSE(inScene<buttonEditReset>()->rect().containsPoint(below));
+    drag(below, below + Point{0, 100});
+    EXPECT_GT(editor().arrow(0).position().y, kept.left.y + 40);
+    // A tap on the key over the arrow resets the layout.
+    tapOn(*inScene<buttonEditReset>());
+    stepSeconds(0.3f);
+    EXPECT_EQ(shown(), standard());
+}
+
 class EditorOnASmallScreen : public Editor {
 protected:
     EditorOnASmallScreen() : Editor({480, 720}) {}
