@@ -52,10 +52,7 @@ void RaceStage::build(const RaceProperties& record, int playersCar) {
     spriteLayer_->push(items_.get());
     car_ = race_->addPlayersCar(playersCar);
     player_ = make<Player>(this, items_.get(), car_);
-    display_->pauseButton().drawnUnder([player = WeakRef<Player>(player_.get())](Point view) {
-        const Player* controls = player.get();
-        return controls && controls->takes(view);
-    });
+    player_->drawnOver(display_->pauseButton());
     player_->enabled = false;
     push(player_.get(), 0);
     race_->player = player_.get();

@@ -151,6 +151,13 @@ bool Player::takes(Point view) const {
         [view](const ControlButton* button) { return button && button->takes(view); });
 }
 
+void Player::drawnOver(frw::res::button& key) {
+    key.drawnUnder([controls = WeakRef<Player>(this)](Point view) {
+        const Player* player = controls.get();
+        return player && player->takes(view);
+    });
+}
+
 void Player::set(int bit, bool on) {
     controls = on ? controls | bit : controls & ~bit;
 }

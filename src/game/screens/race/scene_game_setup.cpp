@@ -70,10 +70,7 @@ void SceneGame::initialize() {
     player_ = make<Player>(this, items_.get(), car_);
     // The controls are drawn over the display: a finger presses the pause key only where it
     // shows.
-    display_->pauseButton().drawnUnder([player = WeakRef<Player>(player_.get())](Point view) {
-        const Player* controls = player.get();
-        return controls && controls->takes(view);
-    });
+    player_->drawnOver(display_->pauseButton());
     player_->enabled = false;
     push(player_.get(), kControlsDepth);
 
