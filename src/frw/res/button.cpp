@@ -170,7 +170,7 @@ void button::onCallback(Channel* channel) {
     const int finger = channel->ints[0];
     const bool inside = rect().containsPoint(channel->point());
     if (channel == Channel::TouchBegan()) {
-        if (inside) press(finger);
+        if (reaches(channel->point())) press(finger);
     } else if (channel == Channel::TouchMove()) {
         if (finger_ == finger && !inside) cancel();
     } else if (channel == Channel::TouchEnd()) {
@@ -178,6 +178,10 @@ void button::onCallback(Channel* channel) {
     } else {
         cancel();
     }
+}
+
+bool button::reaches(Point view) const {
+    return rect().containsPoint(view) && !(coveredAt_ && coveredAt_(view));
 }
 
 void button::press(int finger) {

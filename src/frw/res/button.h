@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "frw/callback/subscription.h"
@@ -28,6 +29,11 @@ public:
     /// A button that is hidden or fully transparent is as deaf as a disabled one.
     virtual bool isEnable() const { return enabled_ && alpha() > 0 && isVisible(); }
     bool isPressed() const { return finger_.has_value(); }
+    /// Whether a finger coming down at that point, in view coordinates, would press it now.
+    bool takes(Point view) const { return isEnable() && getManager() && reaches(view); }
+    /// Something drawn over the button, which keeps the touches that `takesAt` says it takes (a
+    /// point in view coordinates): there a finger does not press the button.
+    void drawnUnder(std::function<bool(Point)> takesAt) { coveredAt_ = std::move(takesAt); }
     /// Ends a press in progress as a finger sliding off would.
     void cancelPress() {
         if (isPressed()) cancel();
@@ -90,6 +96,8 @@ private:
     void adoptLabel(element* label);
     void updateAttachments();
 
+    /// Inside the rectangle and not under what is drawn over it.
+    bool reaches(Point view) const;
     void press(int finger);
     void complete();
     void cancel();
@@ -108,6 +116,7 @@ private:
     std::optional<int> finger_;
     float heldTime_ = 0;
     CallAction pressCallback_;
+    std::function<bool(Point)> coveredAt_;
     callback::Subscription touches_;
 };
 

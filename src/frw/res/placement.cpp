@@ -45,6 +45,12 @@ Point stretched(Point design) {
     return stretchedOver(design, screen::kDesignSize);
 }
 
+Point fromStretched(Point pixels) {
+    const Size pixelsOfScreen = screenPixels();
+    return {pixels.x * screen::kDesignSize.width / pixelsOfScreen.width,
+            pixels.y * screen::kDesignSize.height / pixelsOfScreen.height};
+}
+
 Point scaled(Point design, bool ratioPositioning) {
     if (ratioPositioning) return byRatio(design);
     if (screenPixels().height >= screenPixels().width) return stretched(design);

@@ -20,6 +20,8 @@ Point byRatio(Point design);
 Size toDesign(Size pixels);
 /// With the 320 x 480 design space stretched over the whole screen.
 Point stretched(Point design);
+/// Back from pixels to design units stretched over the screen.
+Point fromStretched(Point pixels);
 /// By ratio or stretched, where a screen wider than tall turns the design space on its side.
 Point scaled(Point design, bool ratioPositioning);
 /// What an element placed by ratio moves down by: the band that pads a tall screen, which a

@@ -52,6 +52,7 @@ void RaceStage::build(const RaceProperties& record, int playersCar) {
     spriteLayer_->push(items_.get());
     car_ = race_->addPlayersCar(playersCar);
     player_ = make<Player>(this, items_.get(), car_);
+    player_->drawnOver(display_->pauseButton());
     player_->enabled = false;
     push(player_.get(), 0);
     race_->player = player_.get();

@@ -44,9 +44,11 @@ Rect ControlLayouts::reach(Size arrow) {
     const Point ratio = screen.getRatioPosition();
     const float drawnUpright = float(screen.height()) / design.height;
     // An arrow is grabbed anywhere on it, and at scale 4 it covers twice its size on each side of
-    // its centre. The editor moves it by the finger's travel over the position ratio, while it is
-    // drawn with the design space stretched over the screen: on a screen taller than 2:3 it runs
-    // ahead of the finger, up to the screen's height in those units from either end.
+    // its centre. The editor keeps it under the finger, so it reaches no further than that beyond
+    // the screen's edges. Earlier editors moved it by the finger's travel over the position ratio,
+    // while it was drawn with the design space stretched over the screen: on a screen taller than
+    // 2:3 it ran ahead of the finger, up to the screen's height in those units from either end.
+    // Players keep layouts saved that way, and this reach holds them all.
     const Size half{2 * arrow.width + kSlack, 2 * arrow.height * ratio.y / drawnUpright + kSlack};
     const float travel = float(screen.height()) / ratio.y;
     const float top = std::min(0.0f, design.height - travel) - half.height;

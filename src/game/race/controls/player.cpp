@@ -6,7 +6,7 @@
 #include "frw/callback/manager.h"
 #include "frw/core/director.h"
 #include "frw/core/scene.h"
-#include "frw/dsp/screen.h"
+#include "frw/res/placement.h"
 #include "game/data/game_data.h"
 #include "game/race/car/base_car.h"
 
@@ -22,8 +22,7 @@ constexpr Point kJoystickRest{80, 460};
 
 /// From view coordinates to design units stretched over the screen.
 Point toDesign(Point view) {
-    return {view.x / frw::dsp::screen::getInstance()->getRatioPosition().x,
-            view.y / (screenPixels().height / frw::dsp::screen::kDesignSize.height)};
+    return frw::res::placement::fromStretched(view);
 }
 
 /// A scheme that no file should hold is the one a new player starts with.
@@ -144,6 +143,19 @@ void Player::hide() {
         button->visible(false);
     }
     if (joystick_) joystick_->visible(false);
+}
+
+bool Player::takes(Point view) const {
+    return std::ranges::any_of(
+        std::initializer_list<const ControlButton*>{left_.get(), right_.get(), pedal_.get()},
+        [view](const ControlButton* button) { return button && button->takes(view); });
+}
+
+void Player::drawnOver(frw::res::button& key) {
+    key.drawnUnder([controls = WeakRef<Player>(this)](Point view) {
+        const Player* player = controls.get();
+        return player && player->takes(view);
+    });
 }
 
 void Player::set(int bit, bool on) {

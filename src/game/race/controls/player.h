@@ -7,6 +7,7 @@
 #include "frw/callback/subscription.h"
 #include "frw/message/listener.h"
 #include "frw/message/registration.h"
+#include "frw/res/button.h"
 #include "frw/res/gui/menu.h"
 #include "frw/res/manager.h"
 #include "game/data/control_scheme.h"
@@ -38,6 +39,11 @@ public:
     void driveCar() const;
     bool holds(int bit) const { return (controls & bit) != 0; }
     void hide();
+    /// Whether one of the controls takes a finger at that point, in view coordinates.
+    bool takes(Point view) const;
+    /// The controls are drawn over that key, which from now on a finger presses only where no
+    /// control takes it.
+    void drawnOver(frw::res::button& key);
 
     void onMessage(unsigned id, frw::message::parameters* params) override;
     void onCallback(frw::callback::manager* channel) override;

@@ -53,6 +53,8 @@ public:
     const frw::res::font* place() const { return placeLabel_.get(); }
     const frw::res::sprite* badge(int place) const { return badges_.at(size_t(place)).get(); }
     const frw::res::sprite& lastLapBanner() const { return *lastLapBanner_; }
+    /// Drawn under the player's controls.
+    ButtonPausa& pauseButton() const { return *pauseButton_; }
 
 protected:
     /// Of both bars.

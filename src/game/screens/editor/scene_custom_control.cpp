@@ -1,7 +1,7 @@
 #include "game/screens/editor/scene_custom_control.h"
 
 #include "frw/core/director.h"
-#include "frw/dsp/screen.h"
+#include "frw/res/placement.h"
 #include "frw/text/manager.h"
 #include "game/data/game_data.h"
 
@@ -16,7 +16,8 @@ constexpr Rgb8 kUntintedColour{255, 255, 255};
 }  // namespace
 
 buttonEditReset::buttonEditReset()
-    : MessageButton("PULSANTE Edit Exit", "Key_Reset", EditMessage::Reset, {.stretched = true}) {
+    : MessageButton("PULSANTE Edit Exit", "Key_Reset", EditMessage::Reset,
+                    {.priority = kPriorityHigh, .stretched = true}) {
     addLabel(frw::text::get(kResetCaption), 0.6f, {}, size().width * 4);
 }
 
@@ -82,6 +83,8 @@ void SceneCustomControl::onCallback(frw::callback::manager* channel) {
         // A second finger lets go of the arrow that the first holds, and of its tint.
         dropArrow();
         dragged_ = nullptr;
+        // The keys are drawn over every arrow, so that none can hide the way out.
+        if (onAKey(at)) return;
         Position& layout = layouts_[scheme_];
         const std::array<Point*, 3> points{&layout.left, &layout.right, &layout.pedal};
         // The arrows share a depth, so each is drawn over those pushed before it: the finger
@@ -97,9 +100,10 @@ void SceneCustomControl::onCallback(frw::callback::manager* channel) {
         }
     } else if (channel == manager::TouchMove()) {
         if (!dragging_ || !draggedArrow_) return dropArrow();
-        const Point ratio = frw::dsp::screen::getInstance()->getRatioPosition();
-        const Point moved = draggedArrow_->position() +
-                            Point{(at.x - lastTouch_.x) / ratio.x, (at.y - lastTouch_.y) / ratio.y};
+        // The arrows are drawn with the design space stretched over the screen, and keep under
+        // the finger on a screen of any shape.
+        const Point moved =
+            draggedArrow_->position() + frw::res::placement::fromStretched(at - lastTouch_);
         lastTouch_ = at;
         draggedArrow_->position(moved);
         *dragged_ = moved;
@@ -107,6 +111,10 @@ void SceneCustomControl::onCallback(frw::callback::manager* channel) {
         dragging_ = false;
         dropArrow();
     }
+}
+
+bool SceneCustomControl::onAKey(Point view) const {
+    return exit_->takes(view) || reset_->takes(view);
 }
 
 void SceneCustomControl::dropArrow() {

@@ -21,7 +21,7 @@ class buttonEditExit : public MessageButton {
 public:
     buttonEditExit()
         : MessageButton("PULSANTE Edit Exit", "Back", EditMessage::SaveAndLeave,
-                        {.stretched = true}, Sound::Back) {}
+                        {.priority = kPriorityHigh, .stretched = true}, Sound::Back) {}
 };
 
 class buttonEditReset : public MessageButton {
@@ -59,6 +59,8 @@ private:
     std::array<frw::res::sprite*, 3> arrows() const {
         return {left_.get(), right_.get(), pedal_.get()};
     }
+    /// Whether one of the keys, drawn over the arrows, takes a finger at that point.
+    bool onAKey(Point view) const;
     Position standardLayout() const;
     void place(const Position& layout);
     void dropArrow();

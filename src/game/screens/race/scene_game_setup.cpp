@@ -68,6 +68,9 @@ void SceneGame::initialize() {
     car_ = addPlayersCar(record);
     if (!car_) return abandon();
     player_ = make<Player>(this, items_.get(), car_);
+    // The controls are drawn over the display: a finger presses the pause key only where it
+    // shows.
+    player_->drawnOver(display_->pauseButton());
     player_->enabled = false;
     push(player_.get(), kControlsDepth);
 

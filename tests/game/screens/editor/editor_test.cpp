@@ -100,13 +100,12 @@ protected:
     EditorOnEachScreen() : Editor(GetParam()) {}
 };
 
-// On a screen taller than the design space an arrow runs ahead of the finger, beyond either end of
-// it. Wherever a drag leaves an arrow, the next editor shows it there, and so does the race.
+// Wherever a drag leaves an arrow, as far as half off the screen, the next editor shows it there,
+// and so does the race.
 TEST_P(EditorOnEachScreen, AnArrowDraggedAsFarAsTheScreenLetsIsKept) {
     const Size screen = GetParam();
     open();
-    // Grabbed by the edge away from the corner and dragged into it, again while it goes further
-    // (on a screen wider than 2:3 the arrow lags behind the finger).
+    // Grabbed by the edge away from the corner and dragged into it, again while it goes further.
     const auto dragToCorner = [&](int arrow, Point edge, Point corner) {
         const Rect rect = editor().arrow(arrow).rect();
         const Point grab{
@@ -130,6 +129,25 @@ TEST_P(EditorOnEachScreen, AnArrowDraggedAsFarAsTheScreenLetsIsKept) {
     const auto player = make<Player>(&running(), nullptr, nullptr);
     EXPECT_EQ(player->leftButton()->position(), dragged.left);
     EXPECT_EQ(player->pedalButton()->position(), dragged.pedal);
+}
+
+// The arrows are drawn with the design space stretched over the screen, and a drag keeps the one it
+// holds under the finger on a screen of any shape.
+TEST_P(EditorOnEachScreen, ADraggedArrowMovesAsFarAsTheFinger) {
+    open();
+    const Rect before = editor().arrow(1).rect();
+    const Point grab = before.centre(), travel{30, -45};
+    touchDown(grab);
+    step();
+    touchMove(grab + travel * 0.5f);
+    step();
+    touchMove(grab + travel);
+    step();
+    touchUp(grab + travel);
+    step();
+    const Point moved = editor().arrow(1).rect().origin - before.origin;
+    EXPECT_NEAR(moved.x, travel.x, 0.5f);
+    EXPECT_NEAR(moved.y, travel.y, 0.5f);
 }
 
 // Points that no drag could reach are a damaged file, on every screen.
@@ -189,6 +207,47 @@ TEST_F(Editor, ATouchTakesTheArrowDrawnOnTop) {
         }
         enter("First");
     }
+}
+
+// The keys are drawn over every arrow, label and all, so that no arrow can hide the way out: where
+// a key covers an arrow the key takes the touch, and the arrow only where it shows.
+TEST_F(Editor, TheKeysAreDrawnOverTheArrowsAndTakeTheTouchesThere) {
+    open();
+    const frw::res::button& back = *inScene<buttonEditExit>();
+    const frw::res::button& reset = *inScene<buttonEditReset>();
+    const Point onBack = back.position() + Point{0, 10}, onReset = reset.position() + Point{0, 15};
+    writeFile("controller.bin", layoutFile({{onReset, {90, 400}, onBack}}));
+    enter("First");
+    open();
+    const frw::res::sprite& left = editor().arrow(0);
+    const frw::res::sprite& pedal = editor().arrow(2);
+    const std::array<const frw::res::button*, 2> keys{inScene<buttonEditExit>(),
+                                                      inScene<buttonEditReset>()};
+    for (const frw::res::button* key : keys) {
+        for (const frw::res::sprite* arrow : {&left, &pedal}) {
+            ASSERT_EQ(key->node().getParent(), arrow->node().getParent());
+            EXPECT_GT(drawingIndex(key->node()), drawingIndex(arrow->node()));
+        }
+    }
+    const frw::res::font& caption = *inScene<buttonEditReset>()->label();
+    EXPECT_GT(drawingIndex(caption.node()), drawingIndex(left.node()));
+
+    // A finger that slides from a key over an arrow takes no arrow along.
+    const ControlLayout kept = shown();
+    for (const frw::res::button* key : keys) {
+        const Point from = key->rect().centre();
+        drag(from, from + Point{0, 120});
+        EXPECT_EQ(shown(), kept);
+    }
+    // Below the key the arrow shows, and is taken there.
+    const Point below{left.rect().centre().x, left.rect().maxY() - 4};
+    ASSERT_FALSE(inScene<buttonEditReset>()->rect().containsPoint(below));
+    drag(below, below + Point{0, 100});
+    EXPECT_GT(editor().arrow(0).position().y, kept.left.y + 40);
+    // A tap on the key over the arrow resets the layout.
+    tapOn(*inScene<buttonEditReset>());
+    stepSeconds(0.3f);
+    EXPECT_EQ(shown(), standard());
 }
 
 class EditorOnASmallScreen : public Editor {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "frw/callback/manager.h"
+#include "frw/file/manager.h"
 #include "game/data/game_data.h"
 #include "game/race/car/base_car.h"
+#include "game/race/controls/player.h"
+#include "game/race/display/game_gui.h"
 #include "game/race/items/game_items_manager.h"
 #include "game/screens/race/end_arrived_grid.h"
 #include "game/screens/race/end_precision.h"
@@ -190,6 +194,49 @@ TEST_F(RaceSceneTest, APauseWithinTheResumeSecondStillReturnsToTheRace) {
     }
     EXPECT_EQ(race.savedState(), State::Racing);
     EXPECT_TRUE(stepUntil([&] { return race.state() == State::Racing; }, 40));
+}
+
+// The controls are drawn over the display. A control moved over the pause key takes the touches
+// where it covers the key, and the key keeps those where it shows.
+TEST_F(RaceSceneTest, AControlOverThePauseKeyTakesTheTouchesWhereItCoversIt) {
+    // The left arrow over the right half of the key, in every layout.
+    const float halfArrow = 2 * make<ButtonLeft>()->size().width;
+    const Point pauseKey{160, 12};
+    std::string file;
+    for (int point = 0; point < 16 * 3; ++point) {
+        const Point at = point % 3 == 0 ? pauseKey + Point{halfArrow, 0}
+                                        : Point{40.0f + 100 * float(point % 3), 420};
+        file.append(20, '\0');
+        file.append(reinterpret_cast<const char*>(&at.x), 4);
+        file.append(reinterpret_cast<const char*>(&at.y), 4);
+    }
+    std::ofstream(frw::file::manager::getWriteablePath() + "/controller.bin", std::ios::binary)
+        << file;
+
+    SceneGame& race = startRace(firstRaceOf(RaceType::Race));
+    goToRacing(race);
+    const Player& player = *race.player();
+    const Point arrowAt = pauseKey + Point{halfArrow, 0};
+    ASSERT_EQ(player.leftButton()->position(), arrowAt);
+    ASSERT_TRUE(race.display()->pauseButton().isEnable());
+    struct Case {
+        const char* what;
+        float x;  // from the key's middle, in design units
+        int controls;
+        bool pauses;
+    };
+    for (const auto& [what, x, controls, pauses] :
+         {Case{"where the arrow covers the key", 4, Player::kLeft, false},
+          Case{"where the key shows", -4, 0, true}}) {
+        SCOPED_TRACE(what);
+        const Point at = toView(pauseKey + Point{x, 0});
+        touchDown(at);
+        step();
+        EXPECT_EQ(player.controls, controls);
+        touchUp(at);
+        step(2);
+        EXPECT_EQ(race.halted(), pauses);
+    }
 }
 
 TEST_F(RaceSceneTest, TheBackKeyPausesAnyStateAndTheBackgroundOnlyTheRace) {
