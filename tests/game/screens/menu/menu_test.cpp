@@ -349,6 +349,35 @@ TEST_F(Menu, ANewCupIsAwardedOnceWhateverIsTappedAsItLands) {
     MyAchievements::finalize();
 }
 
+TEST_F(Menu, ANewCarsMessageStandsOverTheRaceListOnEveryScreen) {
+    // Whole on the screen, and where its panels stand against the race list's on a 2:3 screen,
+    // in design units.
+    std::map<std::string, Point> upright;
+    for (const Size surface : {Size{640, 960}, {720, 1280}, {1080, 2400}, {768, 1024}}) {
+        restartOn(surface);
+        winNewGold(1);
+        int race = 0;
+        enter("SceneMenu", &race);
+        stepSeconds(3);
+        ASSERT_EQ(state(), MenuState::UnlockShown) << surface;
+        const frw::res::element* list = elementNamed("Skin_Mission");
+        ASSERT_NE(list, nullptr);
+        for (const std::string name : {"Skin_CarsNoStars", "CarsUnderSkin"}) {
+            const frw::res::element* panel = elementNamed(name);
+            ASSERT_NE(panel, nullptr) << name;
+            const Rect rect = panel->rect();
+            EXPECT_GE(rect.minY(), 0) << surface << " " << name;
+            EXPECT_LE(rect.maxY(), surface.height) << surface << " " << name;
+            // A wider screen keeps the panels 20 units higher, and the message where it was.
+            if (surface.height * 2 < surface.width * 3) continue;
+            const Point against = panel->position() - list->position();
+            if (surface == Size{640, 960}) upright[name] = against;
+            EXPECT_NEAR(against.x, upright[name].x, 0.5f) << surface << " " << name;
+            EXPECT_NEAR(against.y, upright[name].y, 0.5f) << surface << " " << name;
+        }
+    }
+}
+
 TEST_F(Menu, ANewCarsMessageTakesNoKeyUntilItHasGone) {
     winNewGold(1);
     const Ref<MyAchievements> store = make<MyAchievements>();
