@@ -322,7 +322,10 @@ void SceneMenu::showCup(RaceInfo& result, float alpha) {
     if (data.inTimeAttack() || !isCup(result.bestCup)) return;
     rebuild(panel.cup, kCupIcons[static_cast<int>(result.bestCup)], panel.popup.get(),
             onPanel({235, 230}));
-    if (result.improved && data.mode == GameMode::Arcade) {
+    // A first gold cup whose landing the game was stopped in, before its rewards were given,
+    // still has them to give: it lands again.
+    const bool landingCut = result.firstGold && result.rewardPending && !result.improved;
+    if ((result.improved || landingCut) && data.mode == GameMode::Arcade) {
         // A cup won in the race just run zooms in, once.
         result.improved = false;
         data.save();

@@ -473,7 +473,7 @@ TEST_F(Menu, ACarThatANewCupReachesIsAnnouncedWhateverKeyComesWhileTheCupRests) 
     }
 }
 
-TEST_F(Menu, AGameStoppedAfterANewCupLandsKeepsItsRewardsAndStillAnnouncesItsCar) {
+TEST_F(Menu, AGameStoppedAsANewCupIsGivenCountsItsRewardsAndItsCarOnce) {
     const auto savedProgress = [this](int row) {
         uint32_t value = 0;
         std::memcpy(&value, writtenFile("achievements").data() + 262 + 4 * row, 4);
@@ -483,36 +483,47 @@ TEST_F(Menu, AGameStoppedAfterANewCupLandsKeepsItsRewardsAndStillAnnouncesItsCar
         GameData::finalize();
         GameData::initialize();
     };
-    winNewGold(2);
     const Ref<MyAchievements> store = make<MyAchievements>();
-    store->progress(4) = 1;  // one first gold of five
-    store->Save();
-    int race = 0;
-    enter("SceneMenu", &race);
-    // The cup has landed and its rewards are counted; the car waits for the pause to end.
-    stepSeconds(0.9f);
-    ASSERT_EQ(state(), MenuState::Tracks);
-    ASSERT_FALSE(data().carUnlockShown[4]);
-    stopAndStart();
-    EXPECT_FALSE(data().raceInfos[1].firstGold);
-    EXPECT_FALSE(data().raceInfos[1].rewardPending);
-    EXPECT_EQ(data().totalScore + data().pendingScore, 50'000);
-    EXPECT_EQ(savedProgress(4), 2u);
+    // While the cup lands, and once it has landed and its rewards are counted, while the list
+    // rests before it announces the car that the cup reached.
+    for (const float stopped : {0.3f, 0.9f}) {
+        winNewGold(2);
+        data().totalScore = 0;
+        data().save();
+        writeFile("arcade.bin", std::string("\1\0\0\0", 4));  // as its play left it
+        store->progress(4) = 1;                               // one first gold of five
+        store->progress(17) = 0;
+        store->Save();
+        enter("First");
+        int race = 0;
+        enter("SceneMenu", &race);
+        stepSeconds(stopped);
+        ASSERT_EQ(state(), MenuState::Tracks);
+        ASSERT_FALSE(data().carUnlockShown[4]);
+        stopAndStart();
+        if (stopped > 0.75f) {
+            EXPECT_FALSE(data().raceInfos[1].firstGold);
+            EXPECT_FALSE(data().raceInfos[1].rewardPending);
+            EXPECT_EQ(savedProgress(4), 2u);
+        }
 
-    // The game starts again: the race list announces the car that the cup reached.
-    enter("First");
-    open();
-    press<buttonPlay>();
-    press<ButtonArcade>(2);
-    ASSERT_EQ(state(), MenuState::UnlockShown);
-    tapAnywhere();
-    stepSeconds(1.5f);
-    ASSERT_EQ(state(), MenuState::Tracks);
-    // Once seen, it is seen for good, and counted once.
-    stopAndStart();
-    EXPECT_TRUE(data().carUnlockShown[4]);
-    EXPECT_EQ(savedProgress(17), 1u);
-    EXPECT_EQ(data().totalScore + data().pendingScore, 50'000);
+        // The game starts again: the race list gives what was not given, and announces the car.
+        enter("First");
+        open();
+        press<buttonPlay>();
+        press<ButtonArcade>(4);
+        ASSERT_EQ(state(), MenuState::UnlockShown) << stopped;
+        tapAnywhere();
+        stepSeconds(1.5f);
+        ASSERT_EQ(state(), MenuState::Tracks) << stopped;
+        // Once given, it is given for good, and once.
+        stopAndStart();
+        EXPECT_FALSE(data().raceInfos[1].firstGold) << stopped;
+        EXPECT_TRUE(data().carUnlockShown[4]) << stopped;
+        EXPECT_EQ(savedProgress(4), 2u) << stopped;
+        EXPECT_EQ(savedProgress(17), 1u) << stopped;
+        EXPECT_EQ(data().totalScore + data().pendingScore, 50'000) << stopped;
+    }
     MyAchievements::finalize();
 }
 
