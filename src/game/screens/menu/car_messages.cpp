@@ -69,36 +69,32 @@ MessageCharacterUnlock::MessageCharacterUnlock(const CarProperties* car)
     const float band = SceneMenu::blackBand;
     const float k = band < 0 ? 30 : band + 30;
     const float j = band < 0 ? 245 : k + 215;
+    // In the units of the race list and the cars' panel, which stand lower by the same band: a
+    // design space stretched over a tall screen as well would move it twice, off the bottom.
 
-    name_ = pixelLabel(car->name, {.in = this,
-                                   .at = {150, j},
-                                   .scale = 3.2f,
-                                   .priority = kPriorityNormal + 1,
-                                   .stretched = true});
+    name_ = pixelLabel(
+        car->name, {.in = this, .at = {150, j}, .scale = 3.2f, .priority = kPriorityNormal + 1});
     requirement_ = pixelLabel("", {.in = this,
                                    .at = {180, k + 280},
                                    .scale = 2,
                                    .priority = kPriorityNormal + 1,
-                                   .stretched = true,
                                    .width = 250});
     requirement_->text(frw::text::get(kUnlockedText), car->cups);
-    skin_ = pixelSprite("Skin_CarsNoStars", {.in = this, .at = {160, k + 245}, .stretched = true});
-    underSkin_ = pixelSprite(
-        "CarsUnderSkin",
-        {.in = this, .at = {160, k + 170}, .priority = kPriorityLow, .stretched = true});
-    pilot_ = pixelSprite(car->pilot, {.priority = kPriorityNormal + 1, .stretched = true});
+    skin_ = pixelSprite("Skin_CarsNoStars", {.in = this, .at = {160, k + 245}});
+    underSkin_ =
+        pixelSprite("CarsUnderSkin", {.in = this, .at = {160, k + 170}, .priority = kPriorityLow});
+    pilot_ = pixelSprite(car->pilot, {.priority = kPriorityNormal + 1});
     pilot_->position({170 - pilot_->size().width / 2 * kPixelScale, k + 80});
     pilot_->push(this);
 
     background().ratioPositioning = false;
     background().centred = false;
     background().position({0, 0});
-    lockBackground_ = colourQuad(
-        "background lucchetto", {320, 70},
-        {.in = this, .at = {160, j}, .priority = kPriorityHigh, .alpha = 0.5f, .stretched = true});
-    lock_ = pixelSprite(
-        "Ico_Locked",
-        {.in = this, .at = {160, k + 190}, .priority = kPriorityHigh + 1, .stretched = true});
+    lockBackground_ =
+        colourQuad("background lucchetto", {320, 70},
+                   {.in = this, .at = {160, j}, .priority = kPriorityHigh, .alpha = 0.5f});
+    lock_ = pixelSprite("Ico_Locked",
+                        {.in = this, .at = {160, k + 190}, .priority = kPriorityHigh + 1});
     hideAtOnce();
 }
 

@@ -37,12 +37,6 @@ enum class MenuMessage : unsigned {
     SchemePrev,
 };
 
-/// The keys of the race list and of the cars.
-constexpr bool isRaceChoice(MenuMessage message) {
-    return (message >= MenuMessage::TrackPrev && message <= MenuMessage::CarNext) ||
-           message == MenuMessage::TracksBack || message == MenuMessage::CarsBack;
-}
-
 constexpr std::string_view listenerName(MenuMessage) {
     return "MENU";
 }

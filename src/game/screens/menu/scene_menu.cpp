@@ -466,10 +466,29 @@ void SceneMenu::onMessage(unsigned id, frw::message::parameters* /*params*/) {
     if (!mainMenuUp && (message == MenuMessage::Play || message == MenuMessage::Options ||
                         message == MenuMessage::Credits || message == MenuMessage::Exit))
         return;
-    // A key that left a new car's message would leave it half-closed for good, and the car's
-    // achievement never counted.
-    if (unlockShown() && isRaceChoice(message)) return;
+    if (!takes(message)) return;
     if (!onMainMenuMessage(message) && !onRaceChoiceMessage(message)) onOptionsMessage(message);
+}
+
+bool SceneMenu::takes(MenuMessage message) const {
+    // Two fingers may release keys of two panels in one frame, and the second would act on a
+    // panel that the first has put away: the race list's back, released with its play, would
+    // leave the cars awake under the choice of mode, and their play could then start a race
+    // while a new cup rests, so that the car the cup unlocks would never be announced. A key
+    // that left a new car's message would leave it half-closed for good.
+    switch (message) {
+        case MenuMessage::ModeChosen:
+        case MenuMessage::BackFromModes: return state_ == MenuState::Modes;
+        case MenuMessage::TrackPrev:
+        case MenuMessage::TrackPlay:
+        case MenuMessage::TrackNext:
+        case MenuMessage::TracksBack: return state_ == MenuState::Tracks && !cupBeingAwarded();
+        case MenuMessage::CarPrev:
+        case MenuMessage::CarPlay:
+        case MenuMessage::CarNext:
+        case MenuMessage::CarsBack: return state_ == MenuState::Cars;
+        default: return true;
+    }
 }
 
 bool SceneMenu::onMainMenuMessage(MenuMessage message) {
@@ -656,11 +675,6 @@ void SceneMenu::rankArrived(int rank) {
         leaderboard_->text(fmt::format("{}th", rank));
 }
 
-bool SceneMenu::unlockShown() const {
-    return state_ == MenuState::UnlockEntering || state_ == MenuState::UnlockShown ||
-           state_ == MenuState::UnlockLeaving;
-}
-
 void SceneMenu::unlockMessageShowed() {
     unlockMessage_->unlock();
     state_ = MenuState::UnlockShown;
@@ -668,8 +682,11 @@ void SceneMenu::unlockMessageShowed() {
 
 void SceneMenu::unlockMessageHidden() {
     state_ = savedState_;
-    enableAll(trackButtons(), true);
+    wakeTrackKeys();
     MyAchievements::record(Feat::CarUnlockSeen);
+    // The car has been announced and seen: stopped now, the game would announce it once more,
+    // and count its achievement twice.
+    saveProgress();
 }
 
 void SceneMenu::showUnlock(int car) {

@@ -57,8 +57,6 @@ public:
     void onMessage(unsigned id, frw::message::parameters* params) override;
 
     MenuState state() const { return state_; }
-    /// A new car's message is up, coming or going.
-    bool unlockShown() const;
 
     // The main menu.
     void showMainMenu();
@@ -166,6 +164,12 @@ private:
     /// A cup won in the race just run is landing, or the race list rests after it: its rewards
     /// are not yet all given, so the list's keys, and the back key, wait.
     bool cupBeingAwarded() const { return cupLanding_ || trackCupDelay_ > 0; }
+    /// Whether the panel that holds the key sending the message still shows and listens.
+    bool takes(MenuMessage message) const;
+    /// The race list's keys listen again, its play only where the race is open.
+    void wakeTrackKeys();
+    /// Rewards once given stay given, should the game be stopped before it saves again.
+    void saveProgress();
     void updateTracksMenu(float dt);
     void updateCarsMenu();
     void updateCarMessage();

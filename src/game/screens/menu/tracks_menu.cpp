@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "frw/core/director.h"
+#include "frw/game/achievements.h"
 #include "frw/game/popupmanager.h"
 #include "frw/platform/platform.h"
 #include "frw/res/particle/emitterquad.h"
@@ -258,8 +259,16 @@ void SceneMenu::showTrackLabels(bool timeAttack) {
 void SceneMenu::menuTrackShowed() {
     // The keys wake when a new cup's rewards are given; a tap before would drop the cup with
     // them.
-    if (cupBeingAwarded()) return;
+    if (state_ != MenuState::Tracks || cupBeingAwarded()) return;
     tracks_->popup->enable();
+    wakeTrackKeys();
+    // A car whose cups were reached, but whose announcement the game was stopped before, is
+    // announced now.
+    checkUnlock();
+}
+
+void SceneMenu::wakeTrackKeys() {
+    enableAll(trackButtons(), true);
     if (!isOpen(gameData(), gameData().currentResult())) tracks_->play->disable();
 }
 
@@ -313,7 +322,10 @@ void SceneMenu::showCup(RaceInfo& result, float alpha) {
     if (data.inTimeAttack() || !isCup(result.bestCup)) return;
     rebuild(panel.cup, kCupIcons[static_cast<int>(result.bestCup)], panel.popup.get(),
             onPanel({235, 230}));
-    if (result.improved && data.mode == GameMode::Arcade) {
+    // A first gold cup whose landing the game was stopped in, before its rewards were given,
+    // still has them to give: it lands again.
+    const bool landingCut = result.firstGold && result.rewardPending && !result.improved;
+    if ((result.improved || landingCut) && data.mode == GameMode::Arcade) {
         // A cup won in the race just run zooms in, once.
         result.improved = false;
         data.save();
@@ -357,7 +369,7 @@ void SceneMenu::updateTracksMenu(float dt) {
     if (trackCupDelay_ > 0) {
         trackCupDelay_ -= dt;
         if (trackCupDelay_ < 0) {
-            enableAll(trackButtons(), true);
+            wakeTrackKeys();
             checkUnlock();
         }
     }
@@ -402,7 +414,16 @@ void SceneMenu::cupShowedAfterRace() {
         } else {
             play(Sound::SilverBronzeCupWin);
         }
+        // The cup no longer zooms in once its landing has begun, so its rewards, counted now,
+        // are kept at once: otherwise they would be lost for good.
+        saveProgress();
     }
+}
+
+void SceneMenu::saveProgress() {
+    // The achievements first: a save of the flags alone would leave them uncounted for good.
+    if (auto* store = frw::game::achievements::getInstance()) store->Save();
+    gameData().save();
 }
 
 void SceneMenu::showReward(const char* points, Point at) {

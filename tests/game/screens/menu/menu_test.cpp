@@ -49,9 +49,23 @@ protected:
         tap({300, 150});
         step();
     }
-    /// Gold cups in the first races.
+    /// Gold cups in the first races, and the cars that they reach announced, as the menu leaves
+    /// them once it has shown the cups.
     void winGolds(int count) {
         for (int race = 0; race < count; ++race) data().raceInfos[race].bestCup = RaceCup::Gold;
+        for (size_t car = 0; car < data().cars.size(); ++car)
+            data().carUnlockShown[car] = data().cars[car].cups <= count;
+        data().save();
+    }
+    /// Gold cups in the first races, the last one won in the race just run: not yet shown, nor
+    /// the car that it reaches.
+    void winNewGold(int count) {
+        winGolds(count - 1);
+        RaceInfo& won = data().raceInfos[count - 1];
+        won.bestCup = RaceCup::Gold;
+        won.unlocked = won.improved = won.firstGold = won.rewardPending = true;
+        data().pendingScore = 50'000;
+        data().trackCursors = count - 1;
         data().save();
     }
 };
@@ -234,11 +248,7 @@ TEST_F(Menu, ACarThatTheRaceBarsIsRefusedButStartsInTimeAttack) {
 }
 
 TEST_F(Menu, ANewGoldCupZoomsInAndUnlocksACar) {
-    winGolds(1);
-    data().raceInfos[0].improved = data().raceInfos[0].firstGold = true;
-    data().raceInfos[0].rewardPending = true;
-    data().pendingScore = 50'000;
-    data().save();
+    winNewGold(1);
     // Thirty-nine first golds and two unlocks before this one: the fortieth gold and the third
     // unlock complete their larger achievements too.
     const Ref<MyAchievements> store = make<MyAchievements>();
@@ -301,13 +311,9 @@ TEST_F(Menu, ANewCupIsAwardedOnceWhateverIsTappedAsItLands) {
     };
     const Ref<MyAchievements> store = make<MyAchievements>();
     for (const auto& [name, tapNow] : taps) {
-        winGolds(2);
-        RaceInfo& won = data().raceInfos[1];
-        won.unlocked = won.improved = won.firstGold = won.rewardPending = true;
-        data().trackCursors = 1;
+        winNewGold(2);
         data().goldCount = 1;
         data().totalScore = 0;
-        data().pendingScore = 50'000;
         data().carUnlockShown = {};
         data().save();
         for (const int row : {3, 17}) store->progress(row) = 0;
@@ -343,11 +349,37 @@ TEST_F(Menu, ANewCupIsAwardedOnceWhateverIsTappedAsItLands) {
     MyAchievements::finalize();
 }
 
+TEST_F(Menu, ANewCarsMessageStandsOverTheRaceListOnEveryScreen) {
+    // Whole on the screen, and where its panels stand against the race list's on a 2:3 screen,
+    // in design units.
+    std::map<std::string, Point> upright;
+    for (const Size surface : {Size{640, 960}, {720, 1280}, {1080, 2400}, {768, 1024}}) {
+        restartOn(surface);
+        winNewGold(1);
+        int race = 0;
+        enter("SceneMenu", &race);
+        stepSeconds(3);
+        ASSERT_EQ(state(), MenuState::UnlockShown) << surface;
+        const frw::res::element* list = elementNamed("Skin_Mission");
+        ASSERT_NE(list, nullptr);
+        for (const std::string name : {"Skin_CarsNoStars", "CarsUnderSkin"}) {
+            const frw::res::element* panel = elementNamed(name);
+            ASSERT_NE(panel, nullptr) << name;
+            const Rect rect = panel->rect();
+            EXPECT_GE(rect.minY(), 0) << surface << " " << name;
+            EXPECT_LE(rect.maxY(), surface.height) << surface << " " << name;
+            // A wider screen keeps the panels 20 units higher, and the message where it was.
+            if (surface.height * 2 < surface.width * 3) continue;
+            const Point against = panel->position() - list->position();
+            if (surface == Size{640, 960}) upright[name] = against;
+            EXPECT_NEAR(against.x, upright[name].x, 0.5f) << surface << " " << name;
+            EXPECT_NEAR(against.y, upright[name].y, 0.5f) << surface << " " << name;
+        }
+    }
+}
+
 TEST_F(Menu, ANewCarsMessageTakesNoKeyUntilItHasGone) {
-    winGolds(1);
-    data().raceInfos[0].improved = data().raceInfos[0].firstGold = true;
-    data().raceInfos[0].rewardPending = true;
-    data().save();
+    winNewGold(1);
     const Ref<MyAchievements> store = make<MyAchievements>();
     int race = 0;
     enter("SceneMenu", &race);
@@ -371,6 +403,127 @@ TEST_F(Menu, ANewCarsMessageTakesNoKeyUntilItHasGone) {
     EXPECT_EQ(state(), MenuState::Tracks);
     EXPECT_NE(pressable<buttonTrackPlay>(), nullptr);
     EXPECT_EQ(store->progress(17), 1u);
+    MyAchievements::finalize();
+}
+
+TEST_F(Menu, AKeyIsTakenOnlyWhileItsPanelShows) {
+    open();
+    toTracks();
+    // The race list's play and back, released by two fingers in one frame: the cars come, and
+    // the back, of a list that has gone, would leave them awake under the choice of mode.
+    const auto middle = [](const frw::res::element& key) {
+        return key.rect().origin + Point{key.rect().size.width / 2, key.rect().size.height / 2};
+    };
+    const Point play = middle(*pressable<buttonTrackPlay>());
+    const Point back = middle(*pressable<buttonTrackBack>());
+    touchDown(play, 0);
+    touchDown(back, 1);
+    step();
+    touchUp(play, 0);
+    touchUp(back, 1);
+    stepSeconds(1.5f);
+    ASSERT_EQ(state(), MenuState::Cars);
+    EXPECT_NE(pressable<buttonCarsPlay>(), nullptr);
+    // The keys of the other panels, each in a panel where it does not show, change nothing.
+    struct Case {
+        MenuState panel;
+        std::vector<MenuMessage> strangers;
+    };
+    for (const auto& [panel, strangers] :
+         {Case{MenuState::Cars,
+               {MenuMessage::ModeChosen, MenuMessage::BackFromModes, MenuMessage::TrackNext,
+                MenuMessage::TrackPlay, MenuMessage::TracksBack}},
+          {MenuState::Tracks,
+           {MenuMessage::ModeChosen, MenuMessage::CarNext, MenuMessage::CarPlay,
+            MenuMessage::CarsBack}},
+          {MenuState::Modes,
+           {MenuMessage::TrackNext, MenuMessage::TrackPlay, MenuMessage::TracksBack,
+            MenuMessage::CarNext, MenuMessage::CarPlay, MenuMessage::CarsBack}}}) {
+        if (panel == MenuState::Tracks) press<buttonCarsBack>();
+        if (panel == MenuState::Modes) press<buttonTrackBack>();
+        ASSERT_EQ(state(), panel);
+        for (const MenuMessage key : strangers) {
+            send(key);
+            stepSeconds(1.5f);
+            EXPECT_EQ(state(), panel) << static_cast<int>(key);
+            EXPECT_EQ(runningName(), "SceneMenu") << static_cast<int>(key);
+            EXPECT_EQ(data().raceIndex(), 0) << static_cast<int>(key);
+            EXPECT_EQ(data().currentCar, 0) << static_cast<int>(key);
+        }
+    }
+}
+
+TEST_F(Menu, ACarThatANewCupReachesIsAnnouncedWhateverKeyComesWhileTheCupRests) {
+    // A key of a panel that has gone, sent while the second gold cup rests: Mr Sprinkle, who
+    // needs two, must still be announced.
+    for (const MenuMessage key : {MenuMessage::CarPlay, MenuMessage::CarsBack,
+                                  MenuMessage::ModeChosen, MenuMessage::TrackPlay}) {
+        winNewGold(2);
+        enter("First");
+        int race = 0;
+        enter("SceneMenu", &race);
+        stepSeconds(1);
+        ASSERT_EQ(state(), MenuState::Tracks);
+        send(key);
+        stepSeconds(1.5f);
+        EXPECT_EQ(runningName(), "SceneMenu") << static_cast<int>(key);
+        EXPECT_TRUE(data().carUnlockShown[4]) << static_cast<int>(key);
+        EXPECT_THAT(state(), testing::AnyOf(MenuState::UnlockEntering, MenuState::UnlockShown))
+            << static_cast<int>(key);
+    }
+}
+
+TEST_F(Menu, AGameStoppedAsANewCupIsGivenCountsItsRewardsAndItsCarOnce) {
+    const auto savedProgress = [this](int row) {
+        uint32_t value = 0;
+        std::memcpy(&value, writtenFile("achievements").data() + 262 + 4 * row, 4);
+        return value;
+    };
+    const auto stopAndStart = [] {
+        GameData::finalize();
+        GameData::initialize();
+    };
+    const Ref<MyAchievements> store = make<MyAchievements>();
+    // While the cup lands, and once it has landed and its rewards are counted, while the list
+    // rests before it announces the car that the cup reached.
+    for (const float stopped : {0.3f, 0.9f}) {
+        winNewGold(2);
+        data().totalScore = 0;
+        data().save();
+        writeFile("arcade.bin", std::string("\1\0\0\0", 4));  // as its play left it
+        store->progress(4) = 1;                               // one first gold of five
+        store->progress(17) = 0;
+        store->Save();
+        enter("First");
+        int race = 0;
+        enter("SceneMenu", &race);
+        stepSeconds(stopped);
+        ASSERT_EQ(state(), MenuState::Tracks);
+        ASSERT_FALSE(data().carUnlockShown[4]);
+        stopAndStart();
+        if (stopped > 0.75f) {
+            EXPECT_FALSE(data().raceInfos[1].firstGold);
+            EXPECT_FALSE(data().raceInfos[1].rewardPending);
+            EXPECT_EQ(savedProgress(4), 2u);
+        }
+
+        // The game starts again: the race list gives what was not given, and announces the car.
+        enter("First");
+        open();
+        press<buttonPlay>();
+        press<ButtonArcade>(4);
+        ASSERT_EQ(state(), MenuState::UnlockShown) << stopped;
+        tapAnywhere();
+        stepSeconds(1.5f);
+        ASSERT_EQ(state(), MenuState::Tracks) << stopped;
+        // Once given, it is given for good, and once.
+        stopAndStart();
+        EXPECT_FALSE(data().raceInfos[1].firstGold) << stopped;
+        EXPECT_TRUE(data().carUnlockShown[4]) << stopped;
+        EXPECT_EQ(savedProgress(4), 2u) << stopped;
+        EXPECT_EQ(savedProgress(17), 1u) << stopped;
+        EXPECT_EQ(data().totalScore + data().pendingScore, 50'000) << stopped;
+    }
     MyAchievements::finalize();
 }
 
