@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -479,7 +480,21 @@ TEST_F(Menu, AGameStoppedAsANewCupIsGivenCountsItsRewardsAndItsCarOnce) {
         std::memcpy(&value, writtenFile("achievements").data() + 262 + 4 * row, 4);
         return value;
     };
-    const auto stopAndStart = [] {
+    // The game is killed: what the files hold then is what the next start finds, whatever the
+    // scene would have saved on a tidy way out.
+    const auto stopAndStart = [this] {
+        namespace fs = std::filesystem;
+        const std::vector<fs::path> folders{frw::file::manager::getWriteablePath(),
+                                            frw::file::manager::getStorePath()};
+        const fs::path held = directory_.path() / "held at the kill";
+        fs::create_directories(held);
+        for (size_t folder = 0; folder < folders.size(); ++folder)
+            fs::copy(folders[folder], held / std::to_string(folder), fs::copy_options::recursive);
+        enter("First");
+        for (size_t folder = 0; folder < folders.size(); ++folder) {
+            fs::remove_all(folders[folder]);
+            fs::rename(held / std::to_string(folder), folders[folder]);
+        }
         GameData::finalize();
         GameData::initialize();
     };
