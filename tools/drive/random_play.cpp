@@ -30,12 +30,12 @@ constexpr double kDrivenRaces = 0.7;
 /// While it drives, this share of frames gets some other action as well.
 constexpr double kInterruptions = 0.003;
 
-constexpr const char* kLeaveQuestion = "Exit_and_No";
+/// The leave question's no, and the pause popup's way out: one frame serves both.
+constexpr const char* kExitOrNo = "Exit_and_No";
 constexpr const char* kYes = "Confirm";
 constexpr const char* kMenuScene = "SceneMenu";
 constexpr const char* kNext = "Key_Right";
 constexpr const char* kPrevious = "Key_Left";
-constexpr const char* kPauseExit = "Exit_and_No";
 
 /// The share of new cups during whose zoom the arrows are tapped as they wake, of time-attack laps
 /// after which the race is left, and of the player's actions in the editor that move a control.
@@ -140,7 +140,7 @@ void RandomPlayer::press() {
     for (const ShownButton& button : buttons)
         if (button.enabled) pressable.push_back(&button);
     if (leavingAsked()) {
-        const ShownButton* no = shown(buttons, kLeaveQuestion);
+        const ShownButton* no = shown(buttons, kExitOrNo);
         pressable.assign(1, no);
     }
     if (pressable.empty()) return wait(1);
@@ -228,7 +228,7 @@ void RandomPlayer::hurry() {
 void RandomPlayer::leaveByPause() {
     leaving_ = false;
     back();
-    if (pressWhenShown(kPauseExit, kButtonWait)) pressWhenShown(kYes, kButtonWait);
+    if (pressWhenShown(kExitOrNo, kButtonWait)) pressWhenShown(kYes, kButtonWait);
 }
 
 bool RandomPlayer::pressWhenShown(std::string_view frame, int frames) {
@@ -332,7 +332,7 @@ bool RandomPlayer::leavingAsked() const {
     // it can be pressed.
     const std::vector<ShownButton> buttons = shownButtons();
     const ShownButton* yes = shown(buttons, kYes);
-    return shown(buttons, kLeaveQuestion) && yes && yes->enabled;
+    return shown(buttons, kExitOrNo) && yes && yes->enabled;
 }
 
 Point RandomPlayer::anywhere() {

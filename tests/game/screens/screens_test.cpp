@@ -229,21 +229,13 @@ bool ScreensTest::stepUntilScene(std::string_view name, int frames) {
 }
 
 const frw::res::font* ScreensTest::labelShowing(std::string_view text) {
-    const frw::res::font* found = nullptr;
-    visitNodes(running(), [&](engine::Node& node) {
-        const auto* label = dynamic_cast<const frw::res::font*>(&node);
-        if (label && label->getString() == text) found = label;
-    });
-    return found;
+    return lastInScene<frw::res::font>(
+        [text](const frw::res::font& label) { return label.getString() == text; });
 }
 
 const frw::res::element* ScreensTest::elementNamed(std::string_view name) {
-    const frw::res::element* found = nullptr;
-    visitNodes(running(), [&](engine::Node& node) {
-        const auto* element = dynamic_cast<const frw::res::element*>(&node);
-        if (element && element->name() == name) found = element;
-    });
-    return found;
+    return lastInScene<frw::res::element>(
+        [name](const frw::res::element& element) { return element.name() == name; });
 }
 
 void ScreensTest::tapOn(const frw::res::element& element) {

@@ -90,6 +90,16 @@ protected:
     static GameData& data() { return *GameData::getInstance(); }
 
 private:
+    /// The last element of that kind in the running scene that matches; null when there is none.
+    template <class Element, class Match>
+    const Element* lastInScene(const Match& matches) {
+        const Element* found = nullptr;
+        visitNodes(running(), [&](engine::Node& node) {
+            const auto* candidate = dynamic_cast<const Element*>(&node);
+            if (candidate && matches(*candidate)) found = candidate;
+        });
+        return found;
+    }
     template <class Visit>
     static void visitNodes(engine::Node& node, const Visit& visit) {
         visit(node);
