@@ -20,7 +20,7 @@ std::string textOf(const TiXmlElement& element) {
 std::optional<PlistValue> PlistValue::load(std::string_view path) {
     TiXmlDocument document;
     std::optional<std::string> text = files().getFileData(path);
-    if (text && xmlNestsWithinLimit(*text)) {
+    if (text && xmlFitsTheReader(*text)) {
         // The parser steps over a whole UTF-8 sequence without looking for the end inside it.
         text->append(4, '\0');
         document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
@@ -33,21 +33,46 @@ std::optional<PlistValue> PlistValue::load(std::string_view path) {
 }
 
 PlistValue PlistValue::parse(const TiXmlElement& element) {
+    // A list nests as deep as the reader lets it, so the values still being filled wait on a
+    // stack of our own rather than on the program's. Each points into its parent's items, which
+    // take the next item only once this one is full and gone from the stack.
+    struct Filling {
+        PlistValue* value;
+        const TiXmlElement* next;
+        std::string key;
+    };
+    PlistValue root = start(element);
+    std::vector<Filling> filling;
+    if (root.kind_ != Kind::Scalar) filling.push_back({&root, element.FirstChildElement(), {}});
+    while (!filling.empty()) {
+        Filling& top = filling.back();
+        const TiXmlElement* child = top.next;
+        if (!child) {
+            filling.pop_back();
+            continue;
+        }
+        top.next = child->NextSiblingElement();
+        if (child->Value() == std::string_view("key")) {
+            top.key = textOf(*child);
+            continue;
+        }
+        PlistValue& item = top.value->items_.emplace_back(start(*child));
+        item.key_ = top.key;
+        if (item.kind_ != Kind::Scalar) filling.push_back({&item, child->FirstChildElement(), {}});
+    }
+    return root;
+}
+
+PlistValue PlistValue::start(const TiXmlElement& element) {
     const std::string_view tag = element.Value();
     PlistValue value;
-    if (tag != "dict" && tag != "array") {
+    if (tag == "dict") {
+        value.kind_ = Kind::Dictionary;
+    } else if (tag == "array") {
+        value.kind_ = Kind::Array;
+    } else {
         value.kind_ = Kind::Scalar;
         value.text_ = tag == "true" || tag == "false" ? std::string(tag) : textOf(element);
-        return value;
-    }
-
-    value.kind_ = tag == "dict" ? Kind::Dictionary : Kind::Array;
-    std::string key;
-    for (auto* child = element.FirstChildElement(); child; child = child->NextSiblingElement()) {
-        if (child->Value() == std::string_view("key"))
-            key = textOf(*child);
-        else
-            value.items_.emplace_back(parse(*child)).key_ = key;
     }
     return value;
 }

@@ -34,6 +34,8 @@ private:
     enum class Kind { Null, Scalar, Array, Dictionary };
 
     static PlistValue parse(const TiXmlElement& element);
+    /// A scalar whole, or an array or a dictionary without its items yet.
+    static PlistValue start(const TiXmlElement& element);
 
     Kind kind_ = Kind::Null;
     std::string key_;

@@ -71,4 +71,13 @@ bool xmlNestsWithinLimit(std::string_view text, int limit) {
     return true;
 }
 
+bool xmlFitsTheReader(std::string_view text) {
+    if (std::ranges::count(text, '<') > kXmlMarkupLimit) {
+        log(LogPriority::Error, "engine",
+            fmt::format("an XML text of more than {} '<' is refused", kXmlMarkupLimit));
+        return false;
+    }
+    return xmlNestsWithinLimit(text);
+}
+
 }  // namespace engine

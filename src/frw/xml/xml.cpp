@@ -8,7 +8,7 @@ namespace frw::xml {
 
 bool parseBuffer(TiXmlDocument& document, std::string_view bytes, TiXmlEncoding encoding) {
     document.Clear();
-    if (!engine::xmlNestsWithinLimit(bytes)) return false;
+    if (!engine::xmlFitsTheReader(bytes)) return false;
     std::string text;
     for (size_t i = 0; i < bytes.size(); ++i)
         if (!bytes.substr(i).starts_with("\r\n"))

@@ -13,7 +13,8 @@
 namespace frw::xml {
 
 /// Parses bytes that need no terminator, with every kind of line end read as a line feed. Bytes
-/// nested deeper than our own documents ever are leave the document empty, and answer false.
+/// that the reader may not be given (`engine::xmlFitsTheReader`) leave the document empty, and
+/// answer false.
 bool parseBuffer(TiXmlDocument& document, std::string_view bytes,
                  TiXmlEncoding encoding = TIXML_ENCODING_UTF8);
 

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "common/temporary_directory.h"
+#include "engine/io/plist.h"
+#include "engine/io/xml_nesting.h"
 #include "frw/xml/helper.h"
 #include "frw/xml/wrapper.h"
 #include "frw/xml/xml.h"
+#include "support/engine_test.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ using frw::xml::XMLHelper;
 using frw::xml::XmlWrapper;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 
 TEST(Xml, ABufferIsReadToItsLengthWithEveryLineEndALineFeed) {
     const std::string file = "<a><![CDATA[x\r\ny\rz\n]]></a><b/>";
@@ -42,6 +46,100 @@ TEST(Xml, ADocumentNestedTooDeepIsRefusedBeforeItIsParsed) {
     EXPECT_FALSE(wrapper.load(path.c_str(), true));
     std::ofstream(path) << "<a b='1'/>";
     EXPECT_TRUE(wrapper.load(path.c_str(), false));
+}
+
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+/// How many elements deep the first child of each element leads.
+int firstChildDepth(const TiXmlElement* element) {
+    int depth = 0;
+    for (; element; element = element->FirstChildElement()) ++depth;
+    return depth;
+}
+
+/// Opens a comment to the reader that is whole to the nesting count, which then steps over the
+/// section that the comment's end opens.
+constexpr std::string_view kHiddenFromTheCount = "<!--><![CDATA[-->";
+
+class XmlLimits : public test::EngineTest {};
+
+TEST_F(XmlLimits, ATextThatHidesItsDepthFromTheCountIsRefusedForItsMarkup) {
+    const std::string deep = repeated("<a>", 40'000);
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"an empty comment", std::string(kHiddenFromTheCount) + deep + "]]>"},
+        {"a comment of one dash", "<!---><![CDATA[-->" + deep + "]]>"},
+        {"a declaration in capitals", "<?XML version='><![CDATA[' ?>" + deep + "]]>"},
+        {"a quote in a declaration", "<?xml x='" + deep + "'?>"},
+        {"a vertical tab before a quote", "<b x=\v'><![CDATA['>" + deep + "]]>"},
+        {"a form feed before a quote", "<b x=\f'><![CDATA['>" + deep + "]]>"},
+        {"a byte-order mark before a quote", "<b x=\xEF\xBB\xBF'><![CDATA['>" + deep + "]]>"},
+        {"an end tag inside a character", repeated("<a>\xF0</a>", 40'000)},
+        {"an end tag inside a reference", repeated("<a>&#x</a>x41;", 40'000)},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(engine::xmlNestsWithinLimit(text)) << "the count is not misled";
+        log_.clear();
+        TiXmlDocument document;
+        EXPECT_FALSE(frw::xml::parseBuffer(document, text));
+        EXPECT_EQ(document.FirstChild(), nullptr);
+        EXPECT_THAT(log_, HasSubstr("an XML text of more than"));
+    }
+
+    log_.clear();
+    const std::string dictionaries = repeated("<dict>&#x</dict>x41;", 36'000);
+    writePackageFile("deep.plist",
+                     "<plist><dict>" + dictionaries + repeated("</dict>", 36'001) + "</plist>");
+    EXPECT_FALSE(engine::PlistValue::load("deep.plist"));
+    EXPECT_THAT(log_, HasSubstr("an XML text of more than"));
+}
+
+TEST_F(XmlLimits, TheDeepestTextThatTheMarkupAllowsIsReadWalkedAndReleased) {
+    constexpr int kMarkup = engine::kXmlMarkupLimit;
+    const std::string hidden(kHiddenFromTheCount);
+    const int hiddenMarkup = static_cast<int>(std::ranges::count(hidden, '<'));
+    // Left open, every '<' but those that hide it is an element inside the last.
+    const std::string open = hidden + repeated("<a>", kMarkup - hiddenMarkup);
+    {
+        TiXmlDocument document;
+        EXPECT_FALSE(frw::xml::parseBuffer(document, open)) << "it is never closed";
+        EXPECT_EQ(firstChildDepth(document.FirstChildElement()), kMarkup - hiddenMarkup);
+        EXPECT_FALSE(frw::xml::parseBuffer(document, open + "<a>")) << "one '<' too many";
+        EXPECT_EQ(document.FirstChild(), nullptr);
+        EXPECT_THAT(log_, HasSubstr("an XML text of more than"));
+    }
+
+    // Closed, it nests half as deep.
+    const int levels = (kMarkup - hiddenMarkup) / 2;
+    const std::string closed = hidden + repeated("<a>", levels) + repeated("</a>", levels);
+    const tools::TemporaryDirectory directory;
+    const std::string path = (directory.path() / "deep.xml").string();
+    std::ofstream(path, std::ios::binary) << closed;
+    for (const bool utf8 : {true, false}) {
+        XmlWrapper wrapper;
+        ASSERT_TRUE(wrapper.load(path.c_str(), utf8));
+        EXPECT_EQ(firstChildDepth(wrapper.root()), levels);
+    }
+
+    // The list's own element takes two.
+    const int dictionaries = (kMarkup - hiddenMarkup - 2) / 2;
+    writePackageFile("deep.plist", hidden + "<plist>" + repeated("<dict>", dictionaries) +
+                                       repeated("</dict>", dictionaries) + "</plist>");
+    std::optional<engine::PlistValue> list = engine::PlistValue::load("deep.plist");
+    ASSERT_TRUE(list);
+    int depth = 1;
+    for (const engine::PlistValue* value = &*list; !value->items().empty();
+         value = &value->items().front())
+        ++depth;
+    EXPECT_EQ(depth, dictionaries);
 }
 
 TEST(Xml, FloatsAndBoolsAreReadOnlyWhenThere) {
