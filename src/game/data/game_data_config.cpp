@@ -33,13 +33,16 @@ std::string downloadedPath(const std::string& name) {
     return Files::getWriteablePath() + "/" + name;
 }
 
+bool readsAsDocument(std::string_view bytes) {
+    TiXmlDocument document;
+    return frw::xml::parseBuffer(document, bytes) && document.RootElement();
+}
+
 /// The file, when it is there and reads as a document: a damaged one is passed over, so that a
 /// download cut short leaves the game with what it shipped rather than with no cars or races.
 Stream openDocument(const std::string& path) {
     Stream stream = Files::open(path, "rt");
-    TiXmlDocument document;
-    if (!stream || (frw::xml::parseBuffer(document, stream->bytes()) && document.RootElement()))
-        return stream;
+    if (!stream || readsAsDocument(stream->bytes())) return stream;
     frw::logLine(fmt::format("{} is damaged: it is passed over", path));
     return nullptr;
 }
@@ -55,7 +58,13 @@ void loadFile(GameData& data, const ConfigFile& file) {
         (data.*file.read)(stream.get());
 }
 
+/// Only an answer that reads takes the place of the file before it: one that does not would
+/// leave every later start without the downloaded configuration.
 void storeDownload(GameData& data, const ConfigFile& file, const std::string& bytes) {
+    if (!readsAsDocument(bytes)) {
+        frw::logLine(fmt::format("the download of {} does not read: it is dropped", file.name));
+        return;
+    }
     const bool unchanged =
         frw::file::isDifference(downloadedPath(file.name), frw::file::crc(bytes));
     if (!unchanged && frw::file::writeAll(file.name, bytes)) loadFile(data, file);

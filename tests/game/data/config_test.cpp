@@ -185,6 +185,16 @@ protected:
     void writeDownloaded(const std::string& name, std::string_view bytes) {
         ASSERT_TRUE(engine::replaceFile(writable(name), bytes));
     }
+
+    /// Hands the data an answer to the request of that tag.
+    static void download(GameData& data, std::string tag, std::string bytes) {
+        frw::callback::manager& channel = *frw::callback::manager::HttpRequestGET();
+        channel += &data;
+        channel.strings = {std::move(tag)};
+        channel.data = std::move(bytes);
+        channel.run();
+        channel -= &data;
+    }
 };
 
 TEST_F(ConfigFiles, TheWritableDirectoryComesBeforeThePackage) {
@@ -245,26 +255,42 @@ TEST_F(ConfigFiles, ADownloadedConfigurationIsStoredWholeAndRead) {
     ASSERT_GT(list.size(), 0x4000u);
 
     GameData& data = start();
-    frw::callback::manager& channel = *frw::callback::manager::HttpRequestGET();
-    channel += &data;
-    const auto download = [&](std::string tag, std::string bytes) {
-        channel.strings = {std::move(tag)};
-        channel.data = std::move(bytes);
-        channel.run();
-    };
-    download("GameDataTracks", list);
+    download(data, "GameDataTracks", list);
     EXPECT_EQ(engine::readFile(writable("vx_tracks.xml")), list + '\0');
     ASSERT_EQ(data.tracks.size(), 300u);
     EXPECT_EQ(data.tracks[299].file, "track300.vxpath");
 
     // The same file again is not read again; another tag is not for us.
     data.tracks.clear();
-    download("GameDataTracks", list);
-    download("SomethingElse", "<t><track01/></t>");
+    download(data, "GameDataTracks", list);
+    download(data, "SomethingElse", "<t><track01/></t>");
     EXPECT_TRUE(data.tracks.empty());
-    download("GameDataEffects", "<e><nitro alphaIn='0.4'/></e>");
+    download(data, "GameDataEffects", "<e><nitro alphaIn='0.4'/></e>");
     EXPECT_DOUBLE_EQ(data.getFxParameter("Nitro")->alphaIn, 0.4);
-    channel -= &data;
+}
+
+TEST_F(ConfigFiles, ADownloadThatDoesNotReadIsDroppedAndTheFileBeforeItStays) {
+    writePackageFile("common/vx_config.xml", "<c><car01 name='Shipped'/></c>");
+    const std::string before = "<c><car01 name='Downloaded before'/></c>";
+    writeDownloaded("vx_config.xml", before);
+    std::string deep = "<!--><![CDATA[-->";
+    for (int level = 0; level < 40'000; ++level) deep += "<c>";
+
+    GameData& data = start();
+    for (const std::string answer :
+         {"<c><car01 name='Cut sh", "", "not a document", deep.c_str()}) {
+        SCOPED_TRACE(answer.substr(0, 30));
+        log_.clear();
+        download(data, "GameDataCars", answer);
+        EXPECT_THAT(log_, HasSubstr("the download of vx_config.xml does not read: it is dropped"));
+        EXPECT_EQ(engine::readFile(writable("vx_config.xml")), before);
+        ASSERT_EQ(data.cars.size(), 1u);
+        EXPECT_EQ(data.cars[0].name, "Downloaded before");
+    }
+
+    const GameData& next = start();
+    ASSERT_EQ(next.cars.size(), 1u);
+    EXPECT_EQ(next.cars[0].name, "Downloaded before");
 }
 
 TEST_F(ConfigFiles, TheGamesOwnPackageLoadsWhole) {
