@@ -14,8 +14,9 @@ constexpr int kXmlNestingLimit = 32;
 constexpr int kXmlMarkupLimit = 8192;
 
 /// Whether an XML text nests its elements no deeper than the limit, counted without parsing it;
-/// one that nests deeper is named in the log. A text that is not well formed may count deeper than
-/// it would parse, never shallower.
+/// one that nests deeper is named in the log. The count reads markup by simpler rules than the
+/// reader does, so a text can hide levels from it: only the count of '<' in `xmlFitsTheReader`
+/// holds whatever the text.
 bool xmlNestsWithinLimit(std::string_view text, int limit = kXmlNestingLimit);
 
 /// Whether the reader may be given the text: it holds no more than `kXmlMarkupLimit` '<' bytes,
