@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "engine/render/renderer.h"
+#include "host/services/texts.h"
 
 namespace desktop {
 namespace {
@@ -14,7 +15,6 @@ using engine::Rgba8;
 using engine::Size;
 
 constexpr const char* kFont = "iphone/fonts/menu.fnt";
-constexpr const char* kHint = "Click or press a key";
 
 // In design units, of which the surface is kDesignWidth wide.
 constexpr float kDesignWidth = 320;
@@ -69,7 +69,7 @@ void AlertBox::build(const Alert& alert) {
     };
     title_ = label(alert.title, kTitleTexel, kTitleColour);
     message_ = label(alert.message, kTextTexel, engine::kWhite);
-    hint_ = label(kHint, kTextTexel, kHintColour);
+    hint_ = label(host::services::said(host::services::texts::kCloseHint), kTextTexel, kHintColour);
 
     // From the top of the panel down, in points with y upwards.
     const float inside =

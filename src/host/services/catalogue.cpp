@@ -8,8 +8,8 @@
 #include "engine/base/text.h"
 #include "engine/io/files.h"
 #include "frw/core/settings.h"
-#include "frw/text/manager.h"
 #include "frw/xml/xml.h"
+#include "host/services/texts.h"
 
 namespace host::services {
 namespace {
@@ -18,21 +18,13 @@ constexpr std::string_view kTimeAttackTracks = "common/vx_tracks_timeattack.xml"
 /// An achievement's banner text is this plus its place in the game's table.
 constexpr unsigned kFirstAchievementText = 10000;
 
-/// A text of the game on one line, or `otherwise` when the texts are not loaded.
-std::string gameText(unsigned id, std::string otherwise) {
-    std::string text = frw::text::manager::getInstance()->get(id);
-    if (text.empty()) return otherwise;
-    std::ranges::replace_if(
-        text, [](char c) { return c == '|' || c == '\n'; }, ' ');
-    return text;
-}
-
 /// "Clover Farm", or "Clover Farm (reverse)" for a track driven the other way.
 std::string trackTitle(const TiXmlElement& track, const std::string& file) {
     const std::string stem = file.substr(0, file.find('.'));
-    std::string title = gameText(unsigned(engine::toInt(frw::xml::attribute(track, "name"))), stem);
-    if (frw::xml::attribute(track, "inverse") == "true") title += " (reverse)";
-    return title;
+    const std::string title =
+        gameText(unsigned(engine::toInt(frw::xml::attribute(track, "name"))), stem);
+    return frw::xml::attribute(track, "inverse") == "true" ? said(texts::kReverseTrack, title)
+                                                           : title;
 }
 
 }  // namespace
@@ -41,7 +33,8 @@ Catalogue Catalogue::fromPackage() {
     Catalogue catalogue;
     catalogue.totalScoreBoard = frw::setting("leaderboard.totalScore");
     if (!catalogue.totalScoreBoard.empty())
-        catalogue.boards[catalogue.totalScoreBoard] = {"Total score", Board::Order::Highest, {}};
+        catalogue.boards[catalogue.totalScoreBoard] = {
+            said(texts::kTotalBoard), Board::Order::Highest, {}};
 
     TiXmlDocument document;
     frw::xml::parseBuffer(document, engine::files().getFileData(kTimeAttackTracks).value_or(""));

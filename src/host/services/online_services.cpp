@@ -13,6 +13,7 @@
 #include "frw/platform/java_call.h"
 #include "host/services/catalogue.h"
 #include "host/services/store.h"
+#include "host/services/texts.h"
 #include "host/services/web_address.h"
 
 namespace host::services {
@@ -135,7 +136,7 @@ struct OnlineServices::State {
         if (const auto rank = shown.rankOf(player); rank && size_t(*rank) > kShownPlaces)
             lines += fmt::format("{}. {} {}\n", *rank, player,
                                  score(shown, shown.entries()[size_t(*rank - 1)].score));
-        return lines.empty() ? "No scores yet\n" : lines;
+        return lines.empty() ? said(texts::kNoScores) + '\n' : lines;
     }
 
     void showBoard(const std::string& id) {
@@ -144,8 +145,9 @@ struct OnlineServices::State {
 
     std::string achievementList() {
         const Catalogue& catalogue = known();
-        std::string list = fmt::format("{} of {} unlocked\n", store.achievements.size(),
-                                       catalogue.achievements.size());
+        std::string list =
+            said(texts::kUnlockedCount, store.achievements.size(), catalogue.achievements.size()) +
+            '\n';
         for (const Catalogue::Achievement& achievement : catalogue.achievements)
             if (store.achievements.contains(achievement.id))
                 list += fmt::format("- {}\n", achievement.name);
@@ -154,16 +156,18 @@ struct OnlineServices::State {
 
     void showDashboard() {
         const Catalogue& catalogue = known();
-        std::string summary = fmt::format("Signed in as {}\n", player);
+        std::string summary = said(texts::kSignedInAs, player) + '\n';
         if (const Board* total = board(catalogue.totalScoreBoard)) {
             const auto rank = total->rankOf(player);
-            summary += rank ? fmt::format("Total score {}, rank {}\n",
-                                          points(total->entries()[size_t(*rank - 1)].score), *rank)
-                            : "No total score yet\n";
+            summary += (rank ? said(texts::kTotalAndRank,
+                                    points(total->entries()[size_t(*rank - 1)].score), *rank)
+                             : said(texts::kNoTotal)) +
+                       '\n';
         }
-        summary += fmt::format("Achievements: {} of {}\n", store.achievements.size(),
-                               catalogue.achievements.size());
-        alert("Online game service", summary);
+        summary += said(texts::kAchievementCount, store.achievements.size(),
+                        catalogue.achievements.size()) +
+                   '\n';
+        alert(said(texts::kServiceTitle), summary);
     }
 
     bool openWebPage(const std::string& url) {
@@ -230,7 +234,7 @@ OnlineServices::State::State(Options options)
                 state.showBoard(text(arguments, 0));
             }));
     add(platform, "SocialSystem_AchievementsShow", "()V", nothing([](State& state, Arguments) {
-            state.alert("Achievements", state.achievementList());
+            state.alert(said(texts::kAchievementsTitle), state.achievementList());
         }));
     add(platform, "SocialSystem_AchievementsSubmit", "(Ljava/lang/String;)V",
         nothing([](State& state, Arguments arguments) {

@@ -5,6 +5,7 @@
 #include "engine/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "frw/text/manager.h"
 #include "host/desktop/alerts.h"
 #include "support/engine_test.h"
 
@@ -84,6 +85,23 @@ TEST_F(AlertBoxTest, WrapsALongMessageInsideThePanel) {
         if (x >= 24 && x < 296) continue;
         EXPECT_EQ(white[x], 0) << "column " << x;
     }
+}
+
+TEST_F(AlertBoxTest, SaysHowToCloseItInThePlayersLanguage) {
+    frw::text::manager::getInstance()->load("common/texts.xml");
+    for (const auto& [language, hint] :
+         {std::pair{"de", "Klicken oder eine Taste drücken"}, {"zh", "点击或按任意键"}}) {
+        host_.setLanguage(language);
+        alerts_.open({"Missing file", "Cannot read track"});
+        box_->refresh();
+        std::vector<std::string> lines;
+        for (engine::Node* child : box_->getChildren())
+            if (const auto* label = dynamic_cast<engine::BitmapLabel*>(child))
+                lines.push_back(label->getString());
+        EXPECT_THAT(lines, testing::Contains(hint)) << language;
+        alerts_.closeFront();
+    }
+    frw::text::manager::destroy();
 }
 
 }  // namespace

@@ -173,27 +173,42 @@ TEST_F(DesktopServices, AReportedScoreIsFirstAfterARestart) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(store), {}), 1);
 }
 
-TEST_F(DesktopServices, BoardsAndAchievementsAreShownReadably) {
-    platform::SocialSystem_LeaderboardReportScore(81234, kReverseTrack);
-    platform::SocialSystem_LeaderboardReportScore(12345, kTotal);
-    platform::SocialSystem_AchievementsSubmit("vexoria.achievement01", 100);
-    platform::SocialSystem_AchievementsSubmit("vexoria.achievement10", 100);
-    frame();
-    host_.calls.clear();
+TEST_F(DesktopServices, BoardsAndAchievementsAreShownReadablyInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> boxes;
+    };
+    for (const auto& [language, boxes] :
+         {Case{"en",
+               {"Gull Coast (reverse): 1. PAR 0:18:20\n2. alice 1:21:23\n",
+                "Total score: 1. alice 012.345\n",
+                "Achievements: 2 of 26 unlocked\n- You joined the fan club!\n- Your first nitro!\n",
+                "Online game service: Signed in as alice\nTotal score 012.345, rank 1\n"
+                "Achievements: 2 of 26\n"}},
+          Case{"de",
+               {"Möwenküste (rückwärts): 1. PAR 0:18:20\n2. alice 1:21:23\n",
+                "Gesamtpunkte: 1. alice 012.345\n",
+                "Erfolge: 2 von 26 freigeschaltet\n- Willkommen im Fanclub!\n"
+                "- Dein erstes Nitro!\n",
+                "Online-Spieldienst: Angemeldet als alice\nGesamtpunkte 012.345, Platz 1\n"
+                "Erfolge: 2 von 26\n"}}}) {
+        host_.setLanguage(language);
+        start();  // new services, which name the boards in this language
+        platform::SocialSystem_LeaderboardReportScore(81234, kReverseTrack);
+        platform::SocialSystem_LeaderboardReportScore(12345, kTotal);
+        platform::SocialSystem_AchievementsSubmit("vexoria.achievement01", 100);
+        platform::SocialSystem_AchievementsSubmit("vexoria.achievement10", 100);
+        frame();
+        host_.calls.clear();
 
-    platform::SocialSystem_LeaderboardShowAlways(kReverseTrack);
-    platform::SocialSystem_LeaderboardShow(kTotal);
-    platform::SocialSystem_AchievementsShow();
-    platform::SocialSystem_Panel();
-    EXPECT_THAT(alerts(), IsEmpty()) << "shown inside the call";
-    frame();
-    EXPECT_THAT(alerts(),
-                ElementsAre("Gull Coast (reverse): 1. PAR 0:18:20\n2. alice 1:21:23\n",
-                            "Total score: 1. alice 012.345\n",
-                            "Achievements: 2 of 26 unlocked\n- You joined the fan club!\n"
-                            "- Your first nitro!\n",
-                            "Online game service: Signed in as alice\nTotal score 012.345, "
-                            "rank 1\nAchievements: 2 of 26\n"));
+        platform::SocialSystem_LeaderboardShowAlways(kReverseTrack);
+        platform::SocialSystem_LeaderboardShow(kTotal);
+        platform::SocialSystem_AchievementsShow();
+        platform::SocialSystem_Panel();
+        EXPECT_THAT(alerts(), IsEmpty()) << "shown inside the call";
+        frame();
+        EXPECT_THAT(alerts(), testing::ElementsAreArray(boxes)) << language;
+    }
 }
 
 TEST_F(DesktopServices, OnlyWebPagesAreOpened) {

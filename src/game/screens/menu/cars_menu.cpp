@@ -13,7 +13,8 @@ constexpr int kGoldCaption = 18;
 /// While the configuration unlocks every car.
 constexpr int kAllGolds = 9999;
 constexpr float kStarRows[] = {254, 279, 304};
-constexpr const char* kStarCaptions[] = {"Speed", "Accelerate", "Grip"};
+/// Beside the rows of stars: speed, acceleration and grip.
+constexpr int kStarCaptions[] = {40, 41, 42};
 
 float delta() {
     return SceneMenu::track_cars_menu_delta;
@@ -53,11 +54,12 @@ void SceneMenu::buildCarsMenu() {
         {.in = popup, .at = {160, delta() + 225}, .priority = kPriorityLow, .alpha = 0});
     panel.name = pixelLabel("", {.in = popup, .at = {160, delta() + 210}, .alpha = 0});
     for (size_t row = 0; row < std::size(kStarCaptions); ++row)
-        panel.captions[row] = pixelLabel(kStarCaptions[row], {.in = popup,
-                                                              .at = {50, delta() + kStarRows[row]},
-                                                              .scale = 2.4f,
-                                                              .alpha = 0,
-                                                              .align = Align::Left});
+        panel.captions[row] =
+            pixelLabel(frw::text::get(kStarCaptions[row]), {.in = popup,
+                                                            .at = {50, delta() + kStarRows[row]},
+                                                            .scale = 2.4f,
+                                                            .alpha = 0,
+                                                            .align = Align::Left});
     panel.record = pixelSprite("Ico_Record", {.scale = 2.4f});
     const float recordWidth = panel.record->size().width * 4 * 0.6f;
     const float captionY = delta() + 337;

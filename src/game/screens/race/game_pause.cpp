@@ -25,6 +25,8 @@ GamePause::GamePause()
     title_->pathScale({4, 4.2f, 4}, 1, kLoop);
     resume_ = pauseButton("PULSANTE pausa ritorna al gioco", "Key_Left", PauseMessage::Resume, 60,
                           Sound::Back);
+    // The key shares its frame with the lists' back arrows; its face says "go on" instead.
+    resume_->attachIcon(pixelSprite("ResumeFace", {.stretched = true}));
     restart_ =
         pauseButton("PULSANTE pausa rigioca", "PlayAgain", PauseMessage::Restart, 160, Sound::Tap);
     exit_ = pauseButton("PULSANTE pausa exit to menu", "Exit_and_No", PauseMessage::ExitAsked, 260,

@@ -643,6 +643,33 @@ TEST_F(Menu, CreditsRollUntilATap) {
     EXPECT_NE(pressable<buttonPlay>(), nullptr);
 }
 
+TEST_F(Menu, TheCreditsAndTheCarListSpeakThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* makers;
+        std::array<const char*, 3> rows;
+    };
+    for (const auto& [language, makers, rows] :
+         {Case{"de", "und alle, die an Vexoria mitwirken", {"Tempo", "Beschleunigung", "Haftung"}},
+          Case{"zh", "及所有 Vexoria 贡献者", {"速度", "加速", "抓地力"}},
+          Case{"ru", "и все участники Vexoria", {"Скорость", "Разгон", "Сцепление"}}}) {
+        // Already asked, so that no rating prompt stands in the way of the menu's keys.
+        writeFile("reviewdone", std::string("\4\0\0\0", 4));
+        restartOn({640, 960}, language);
+        open();
+        press<buttonCredits>();
+        EXPECT_NE(labelShowing(makers), nullptr) << language;
+        EXPECT_EQ(labelShowing("and the Vexoria contributors"), nullptr) << language;
+        tapAnywhere();
+        stepSeconds(1.5f);
+
+        toCars();
+        for (const char* row : rows) EXPECT_NE(labelShowing(row), nullptr) << row;
+        for (const char* english : {"Speed", "Accelerate", "Grip"})
+            EXPECT_EQ(labelShowing(english), nullptr) << language << ": " << english;
+    }
+}
+
 TEST_F(Menu, TheBackKeyFollowsTheState) {
     open();
     engine().backKey();

@@ -179,6 +179,36 @@ TEST_F(RaceSceneTest, APauseHoldsTheRaceUntilASecondAfterTheResume) {
     EXPECT_NE(race.playersCar()->position(), before);
 }
 
+// Going on with the race reads as a play triangle: its flat side to the left, narrowing to a point
+// on the right, where an arrow's point to the left would read as going back.
+TEST_F(RaceSceneTest, ThePausesResumeKeyShowsAPlayTriangle) {
+    SceneGame& race = startRace(firstRaceOf(RaceType::Race));
+    goToRacing(race);
+    pressBackKey();
+    const GamePause& popup = *race.pausePopup();
+    ASSERT_TRUE(stepUntil([&] { return popup.resumeButton().isEnable(); }, 60));
+    step(30);
+    const engine::Image shot = snapshot("pause-resume");
+
+    // The symbol's lit and shaded white, column by column, inside the key's rim. The row of keys
+    // stands in the middle of the screen, whichever way the view counts y.
+    constexpr engine::Rgba8 kWhite{255, 255, 255, 255};
+    constexpr engine::Rgba8 kMist{185, 191, 208, 255};
+    constexpr float kRim = 12;
+    const Rect key = popup.resumeButton().rect();
+    std::vector<int> heights;
+    for (int x = int(key.minX() + kRim); x < int(key.maxX() - kRim); ++x) {
+        int height = 0;
+        for (int y = int(key.minY() + kRim); y < int(key.maxY() - kRim); ++y)
+            height += shot.at(x, y) == kWhite || shot.at(x, y) == kMist;
+        if (height > 0) heights.push_back(height);
+    }
+    ASSERT_GT(heights.size(), 8u);
+    EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater<>()))
+        << testing::PrintToString(heights);
+    EXPECT_GE(heights.front(), 3 * heights.back()) << testing::PrintToString(heights);
+}
+
 TEST_F(RaceSceneTest, APauseWithinTheResumeSecondStillReturnsToTheRace) {
     SceneGame& race = startRace(firstRaceOf(RaceType::Race));
     goToRacing(race);
