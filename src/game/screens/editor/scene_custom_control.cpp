@@ -60,10 +60,15 @@ SceneCustomControl::Position SceneCustomControl::standardLayout() const {
     return Position::standard(left_->size(), pedal_->size());
 }
 
-void SceneCustomControl::place(const Position& layout) {
-    left_->position(layout.left);
-    right_->position(layout.right);
-    pedal_->position(layout.pedal);
+void SceneCustomControl::place(Position& layout) {
+    // A layout saved by an earlier editor may have an arrow partly off the screen: it is shown
+    // pulled back on, and kept where it is shown.
+    Point* const points[] = {&layout.left, &layout.right, &layout.pedal};
+    for (size_t index = 0; index < arrows().size(); ++index) {
+        frw::res::sprite& arrow = *arrows()[index];
+        *points[index] = onGlass(*points[index], arrow.size());
+        arrow.position(*points[index]);
+    }
 }
 
 void SceneCustomControl::transitionFinish() {
@@ -79,7 +84,7 @@ void SceneCustomControl::update(float dt) {
 void SceneCustomControl::onCallback(frw::callback::manager* channel) {
     const Point at = channel->point();
     if (channel == manager::TouchBegan()) {
-        lastTouch_ = at;
+        grabbedAt_ = at;
         // A second finger lets go of the arrow that the first holds, and of its tint.
         dropArrow();
         dragged_ = nullptr;
@@ -94,6 +99,7 @@ void SceneCustomControl::onCallback(frw::callback::manager* channel) {
             if (!candidate->touch(at.x, at.y)) continue;
             draggedArrow_ = candidate;
             dragged_ = points[index];
+            grabbedFrom_ = *dragged_;
             dragging_ = true;
             candidate->node().setColor(kDraggedTint);
             break;
@@ -101,10 +107,11 @@ void SceneCustomControl::onCallback(frw::callback::manager* channel) {
     } else if (channel == manager::TouchMove()) {
         if (!dragging_ || !draggedArrow_) return dropArrow();
         // The arrows are drawn with the design space stretched over the screen, and keep under
-        // the finger on a screen of any shape.
+        // the finger on a screen of any shape, as far as the arrow stays wholly on it: a finger
+        // that held it by its edge into a corner would leave it half off.
         const Point moved =
-            draggedArrow_->position() + frw::res::placement::fromStretched(at - lastTouch_);
-        lastTouch_ = at;
+            onGlass(grabbedFrom_ + frw::res::placement::fromStretched(at - grabbedAt_),
+                    draggedArrow_->size());
         draggedArrow_->position(moved);
         *dragged_ = moved;
     } else {

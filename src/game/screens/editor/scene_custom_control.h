@@ -62,7 +62,8 @@ private:
     /// Whether one of the keys, drawn over the arrows, takes a finger at that point.
     bool onAKey(Point view) const;
     Position standardLayout() const;
-    void place(const Position& layout);
+    /// Shows the layout, with each arrow pulled wholly onto the screen.
+    void place(Position& layout);
     void dropArrow();
 
     ControlLayouts layouts_;
@@ -73,7 +74,9 @@ private:
     Owned<frw::res::sprite> right_;
     Owned<frw::res::sprite> pedal_;
     frw::res::sprite* draggedArrow_ = nullptr;
-    Point lastTouch_;
+    /// Where the finger came down, in view coordinates, and where the arrow it took stood then.
+    Point grabbedAt_;
+    Point grabbedFrom_;
     bool dragging_ = false;
     ControlScheme scheme_ = ControlScheme::Buttons;
     Owned<buttonEditExit> exit_;
