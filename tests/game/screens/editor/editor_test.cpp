@@ -98,6 +98,23 @@ TEST_F(Editor, AShortOrDamagedFileGivesTheStandardLayout) {
 class EditorOnEachScreen : public Editor, public testing::WithParamInterface<Size> {
 protected:
     EditorOnEachScreen() : Editor(GetParam()) {}
+
+    /// Grabs the arrow a texel in from its edge away from the corner (`edge` is 0 or 1 on each
+    /// axis), drags it into the corner and lets go. Gives its rectangle while the finger was
+    /// there.
+    Rect dragIntoCorner(int arrow, Point edge, Point corner) {
+        const Rect rect = editor().arrow(arrow).rect();
+        const Point grab{rect.minX() + edge.x * (rect.size.width - 2) + 1,
+                         rect.minY() + edge.y * (rect.size.height - 2) + 1};
+        touchDown(grab);
+        step();
+        touchMove(corner);
+        step();
+        const Rect held = editor().arrow(arrow).rect();
+        touchUp(corner);
+        step();
+        return held;
+    }
 };
 
 /// Whether the rectangle, in view coordinates, lies wholly on a screen of that size.
@@ -119,23 +136,11 @@ Rect drawnRect(const ControlButton& control) {
 TEST_P(EditorOnEachScreen, AnArrowDraggedIntoACornerStaysWhollyOnTheScreen) {
     const Size screen = GetParam();
     open();
-    // Grabbed by the edge away from the corner and dragged into it, again once it is there.
-    const auto dragToCorner = [&](int arrow, Point edge, Point corner) {
-        const Rect rect = editor().arrow(arrow).rect();
-        const Point grab{rect.minX() + edge.x * (rect.size.width - 2) + 1,
-                         rect.minY() + edge.y * (rect.size.height - 2) + 1};
-        touchDown(grab);
-        step();
-        touchMove(corner);
-        step();
-        EXPECT_TRUE(whollyOn(screen, editor().arrow(arrow).rect())) << "while dragged";
-        touchUp(corner);
-        step();
-    };
+    // Into a corner, and again once it is there.
     for (int again = 0; again < 2; ++again) {
-        dragToCorner(2, {0, 0}, {screen.width, screen.height});
-        dragToCorner(0, {1, 1}, {0, 0});
-        dragToCorner(1, {1, 0}, {0, screen.height});
+        EXPECT_TRUE(whollyOn(screen, dragIntoCorner(2, {0, 0}, {screen.width, screen.height})));
+        EXPECT_TRUE(whollyOn(screen, dragIntoCorner(0, {1, 1}, {0, 0})));
+        EXPECT_TRUE(whollyOn(screen, dragIntoCorner(1, {1, 0}, {0, screen.height})));
     }
     // Each is as far into its corner as the screen lets it go.
     const Rect pedal = editor().arrow(2).rect(), left = editor().arrow(0).rect();
@@ -155,6 +160,22 @@ TEST_P(EditorOnEachScreen, AnArrowDraggedIntoACornerStaysWhollyOnTheScreen) {
     const auto player = make<Player>(&running(), nullptr, nullptr);
     EXPECT_EQ(player->leftButton()->position(), dragged.left);
     EXPECT_EQ(player->pedalButton()->position(), dragged.pedal);
+}
+
+// The frame is drawn round the whole screen, wherever the arrows can go, as near its edges on
+// every screen as on a 2:3 one: eight design units in from the sides, four from the top and the
+// bottom.
+TEST_P(EditorOnEachScreen, TheFrameOutlinesWhereTheArrowsGo) {
+    const Size screen = GetParam();
+    open();
+    const Rect topLeft = dragIntoCorner(0, {1, 1}, {0, 0});
+    const Rect bottomRight = dragIntoCorner(2, {0, 0}, {screen.width, screen.height});
+    const Rect frame = editor().frame();
+    const float unit = screen.width / 320;
+    EXPECT_NEAR(frame.minX() - topLeft.minX(), 8 * unit, 0.5f);
+    EXPECT_NEAR(frame.minY() - topLeft.minY(), 4 * unit, 0.5f);
+    EXPECT_NEAR(bottomRight.maxX() - frame.maxX(), 8 * unit, 0.5f);
+    EXPECT_NEAR(bottomRight.maxY() - frame.maxY(), 4 * unit, 0.5f);
 }
 
 // Earlier editors let an arrow held by its edge run half off the screen, and players keep layouts
