@@ -75,7 +75,8 @@ TEST_F(Program, RefusesOptionsThatMakeNoSense) {
     };
     for (const auto& [options, says] :
          {Case{{"--size", "640"}, "640 is no size"},
-          Case{{"--size", "960x640"}, "960x640 is wider than tall"},
+          Case{{"--size", "960x640"}, "960x640 is wider than 3:4"},
+          Case{{"--size", "600x600"}, "600x600 is wider than 3:4"},
           Case{{"--lang", "1"}, "1 is no language"}, Case{{"--package", "/nowhere"}, "/nowhere"},
           Case{{"--seed", "minus"}, "minus"}}) {
         const Run played = run("state\n", options);

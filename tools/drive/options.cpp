@@ -17,7 +17,8 @@ std::variant<Options, desktop::Finish> parseOptions(std::span<const std::string>
     Options options;
     std::string size = "640x960";
     uint32_t seed = 0;
-    app.add_option("--size", size, "The game's screen in pixels, no wider than tall, as 640x960")
+    app.add_option("--size", size,
+                   "The game's screen in pixels, no wider than 3:4, as 640x960 or 768x1024")
         ->type_name("WxH")
         ->check(CLI::Validator([](const std::string& text) { return desktop::whyNoSurface(text); },
                                "", ""));

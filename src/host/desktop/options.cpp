@@ -13,6 +13,9 @@ namespace {
 
 // Beyond this a GL driver is unlikely to give a framebuffer to draw the surface into.
 constexpr int kLargestSide = 8192;
+// The widest screen that every layout fits, width to height.
+constexpr int kUprightWidth = 3;
+constexpr int kUprightHeight = 4;
 
 std::optional<int> side(std::string_view text) {
     int value = 0;
@@ -46,9 +49,11 @@ std::string whyNoSurface(std::string_view text) {
             "{} is no size: give the width and the height, 1 to {} pixels each, "
             "as 640x960",
             text, kLargestSide);
-    // The game is laid out for a phone held upright; a square screen still shows all of it.
-    if (size->width > size->height)
-        return fmt::format("{} is wider than tall: the game is held upright, as 640x960", text);
+    // The screens are laid out for a phone held upright, from 3:4 to a tall phone; on a wider
+    // one the lists run off the bottom and keys fall under one another.
+    if (size->width * kUprightHeight > size->height * kUprightWidth)
+        return fmt::format("{} is wider than 3:4: the game is held upright, as 640x960 or 768x1024",
+                           text);
     return "";
 }
 
@@ -60,7 +65,8 @@ std::variant<Options, Finish> parseOptions(std::span<const std::string> argument
     CLI::App app("Vexoria, a racing game of little cars seen from above.", "vexoria");
     std::string size = "640x960";
     Options options;
-    app.add_option("--size", size, "The game's screen in pixels, no wider than tall, as 640x960")
+    app.add_option("--size", size,
+                   "The game's screen in pixels, no wider than 3:4, as 640x960 or 768x1024")
         ->type_name("WxH")
         ->check(CLI::Validator([](const std::string& text) { return whyNoSurface(text); }, "", ""));
     app.add_option("--lang", options.language,

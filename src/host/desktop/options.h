@@ -27,7 +27,7 @@ struct Finish {
     std::string error;   // for the standard error, one line
 };
 
-/// Why a --size cannot be the game's screen, as "960x640 is wider than tall: ..."; empty when it
+/// Why a --size cannot be the game's screen, as "960x640 is wider than 3:4: ..."; empty when it
 /// can.
 std::string whyNoSurface(std::string_view text);
 /// The screen that a --size gives, when it can be one.

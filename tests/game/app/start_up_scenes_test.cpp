@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -234,10 +235,9 @@ constexpr frw::core::SceneDefinition kIntroTable[] = {
 class IntroPan : public FrameworkTest {
 protected:
     IntroPan() : FrameworkTest({640, 960}, kIntroTable) {}
-};
 
-TEST_F(IntroPan, FillsTheScreenFromEdgeToEdgeOnEverySurface) {
-    for (const Size surface : {Size{640, 960}, Size{720, 1280}, Size{768, 1024}}) {
+    /// The intro on a screen of that size, one frame in; null when it did not start.
+    const SceneIntro* startIntro(Size surface) {
         restartFramework(surface);
         writeIntroSheet([&](const std::string& path, std::string_view bytes) {
             writePackageFile(path, bytes);
@@ -245,7 +245,13 @@ TEST_F(IntroPan, FillsTheScreenFromEdgeToEdgeOnEverySurface) {
         writePackageImage("vexoria_intro.png", solidImage(400, 130, {90, 60, 120, 255}));
         director().setNextScene(SceneIntro::kName, frw::core::director::TransitionType::None);
         step();
-        const auto* intro = dynamic_cast<SceneIntro*>(director().runningScene());
+        return dynamic_cast<SceneIntro*>(director().runningScene());
+    }
+};
+
+TEST_F(IntroPan, FillsTheScreenFromEdgeToEdgeOnEverySurface) {
+    for (const Size surface : {Size{640, 960}, Size{720, 1280}, Size{768, 1024}}) {
+        const SceneIntro* intro = startIntro(surface);
         ASSERT_NE(intro, nullptr);
         const Rect start = intro->backdrop()->rect();
         // A frame into the pan, which moves a five hundredth of the screen a frame.
@@ -261,6 +267,35 @@ TEST_F(IntroPan, FillsTheScreenFromEdgeToEdgeOnEverySurface) {
         const float right = end.origin.x + end.size.width;
         EXPECT_GE(right, surface.width - 0.5f) << surface.width;
         EXPECT_LE(right, surface.width * (1 + 1.0f / 320) + 0.5f) << surface.width;
+    }
+}
+
+// The backdrop keeps its shape about the middle of the screen, and the cars cross on its road: as
+// far below its middle, in design units, on every screen as on a 2:3 one.
+TEST_F(IntroPan, CarsKeepToTheRoadOnEverySurface) {
+    // The band of the cars' middles on a 2:3 screen, below the backdrop's middle.
+    constexpr float kHighest = 315 - 240, kLowest = 340 - 240, kRounding = 0.5f;
+    for (const Size surface :
+         {Size{640, 960}, Size{720, 1280}, Size{1080, 2400}, Size{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << surface);
+        const SceneIntro* intro = startIntro(surface);
+        ASSERT_NE(intro, nullptr);
+        const float unit = surface.width / 320;
+        float highest = kLowest, lowest = kHighest;
+        int seen = 0;
+        for (int frame = 0; frame < 5 * 30; ++frame) {
+            step();
+            const float middle = intro->backdrop()->rect().centre().y;
+            for (const Ref<Car>& car : intro->cars()) {
+                const float below = (car->sprite().rect().centre().y - middle) / unit;
+                highest = std::min(highest, below);
+                lowest = std::max(lowest, below);
+                ++seen;
+            }
+        }
+        ASSERT_GT(seen, 0) << "no car crossed";
+        EXPECT_GE(highest, kHighest - kRounding);
+        EXPECT_LE(lowest, kLowest + kRounding);
     }
 }
 

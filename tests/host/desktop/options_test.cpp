@@ -24,8 +24,8 @@ TEST(Options, HaveDefaultsAndTakeWhatIsGiven) {
     EXPECT_EQ(chosen.language, "pt_BR");
     EXPECT_EQ(chosen.home, "saves");
 
-    // The game is held upright; a square screen shows all of it too.
-    EXPECT_EQ(std::get<Options>(parse({"--size", "800x800"})).surface, (engine::Size{800, 800}));
+    // The widest screen that the layouts fit.
+    EXPECT_EQ(std::get<Options>(parse({"--size", "768x1024"})).surface, (engine::Size{768, 1024}));
 }
 
 TEST(Options, RefuseWhatTheyCannotUseInOneLine) {
@@ -37,6 +37,8 @@ TEST(Options, RefuseWhatTheyCannotUseInOneLine) {
              {"--size", "640x960x2"},
              {"--size", "99999x960"},
              {"--size", "960x640"},
+             {"--size", "600x600"},
+             {"--size", "769x1024"},
              {"--lang", "portuguese"},
              {"--lang", "p"},
              {"--home"},
@@ -53,15 +55,18 @@ TEST(Options, RefuseWhatTheyCannotUseInOneLine) {
 }
 
 TEST(Options, SayThatTheGameIsHeldUpright) {
-    const Finish wide = std::get<Finish>(parse({"--size", "961x960"}));
-    EXPECT_THAT(wide.error, HasSubstr("961x960 is wider than tall"));
+    for (const char* size : {"961x960", "600x600", "769x1024"}) {
+        const Finish wide = std::get<Finish>(parse({"--size", size}));
+        EXPECT_EQ(wide.status, 105) << size;
+        EXPECT_THAT(wide.error, HasSubstr(std::string(size) + " is wider than 3:4")) << size;
+    }
 }
 
 TEST(Options, HelpTellsEachOptionAndSucceeds) {
     const Finish help = std::get<Finish>(parse({"--help"}));
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.error, "");
-    for (const char* option : {"--size WxH", "--lang CODE", "--home DIR"})
+    for (const char* option : {"--size WxH", "--lang CODE", "--home DIR", "no wider than 3:4"})
         EXPECT_THAT(help.output, HasSubstr(option));
 }
 

@@ -45,6 +45,7 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
     };
     for (const auto& [arguments, environment, program, why] : {
              Case{{"--size", "wide"}, {}, VEXORIA_PROGRAM, "no size"},
+             Case{{"--size", "600x600"}, {}, VEXORIA_PROGRAM, "wider than 3:4"},
              Case{{"--volume", "3"}, {}, VEXORIA_PROGRAM, "--volume"},
              Case{
                  {}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, VEXORIA_PROGRAM, "display"},

@@ -29,7 +29,30 @@ void writePoint(StreamFile& stream, Point point) {
 /// In design units, for the rounding of a drag's steps.
 constexpr float kSlack = 1;
 
+/// How far a control of that `size()` covers on each side of its centre, in design units stretched
+/// over the screen. At scale 4 it covers twice its size on each side; only its position is
+/// stretched, so on a screen taller than 2:3 it spans fewer of those units upright than across.
+Size halfDrawn(Size control) {
+    const frw::dsp::screen& screen = *frw::dsp::screen::getInstance();
+    const Point ratio = screen.getRatioPosition();
+    const Size design = frw::dsp::screen::kDesignSize;
+    return {2 * control.width * ratio.x * design.width / float(screen.width()),
+            2 * control.height * ratio.y * design.height / float(screen.height())};
+}
+
+/// `value` within [low, high], or their middle when the span is too short to hold it.
+float within(float value, float low, float high) {
+    return low <= high ? std::clamp(value, low, high) : (low + high) / 2;
+}
+
 }  // namespace
+
+Point onGlass(Point centre, Size control) {
+    const Size half = halfDrawn(control);
+    const Size design = frw::dsp::screen::kDesignSize;
+    return {within(centre.x, half.width, design.width - half.width),
+            within(centre.y, half.height, design.height - half.height)};
+}
 
 Size holdingEach(std::initializer_list<Size> sizes) {
     Size holding;
@@ -42,14 +65,14 @@ Rect ControlLayouts::reach(Size arrow) {
     const frw::dsp::screen& screen = *frw::dsp::screen::getInstance();
     const Size design = frw::dsp::screen::kDesignSize;
     const Point ratio = screen.getRatioPosition();
-    const float drawnUpright = float(screen.height()) / design.height;
-    // An arrow is grabbed anywhere on it, and at scale 4 it covers twice its size on each side of
-    // its centre. The editor keeps it under the finger, so it reaches no further than that beyond
-    // the screen's edges. Earlier editors moved it by the finger's travel over the position ratio,
-    // while it was drawn with the design space stretched over the screen: on a screen taller than
-    // 2:3 it ran ahead of the finger, up to the screen's height in those units from either end.
-    // Players keep layouts saved that way, and this reach holds them all.
-    const Size half{2 * arrow.width + kSlack, 2 * arrow.height * ratio.y / drawnUpright + kSlack};
+    // The editor keeps an arrow wholly on the screen. Earlier ones let an arrow grabbed by its
+    // edge follow the finger until only that edge was left on the screen; earlier still, an arrow
+    // moved by the finger's travel over the position ratio, while it was drawn with the design
+    // space stretched over the screen: on a screen taller than 2:3 it ran ahead of the finger, up
+    // to the screen's height in those units from either end. Players keep layouts saved those
+    // ways, which are drawn pulled back onto the screen, and this reach holds them all.
+    const Size drawn = halfDrawn(arrow);
+    const Size half{drawn.width + kSlack, drawn.height + kSlack};
     const float travel = float(screen.height()) / ratio.y;
     const float top = std::min(0.0f, design.height - travel) - half.height;
     const float bottom = std::max(design.height, travel) + half.height;
@@ -57,11 +80,12 @@ Rect ControlLayouts::reach(Size arrow) {
 }
 
 ControlLayout ControlLayout::standard(Size leftButton, Size pedalButton) {
-    // Buttons are drawn at scale 4, so twice a size is half of what it covers.
+    // Buttons are drawn at scale 4, so twice a size is half of what it covers. On a screen wider
+    // than 2:3 the bottom of the design space is off the screen, and the row comes up onto it.
     const Point left{2 * leftButton.width, 480 - 2 * leftButton.height};
-    return {.left = left,
-            .right = {left.x + 4 * leftButton.width, left.y},
-            .pedal = {320 - 2 * pedalButton.width, left.y}};
+    return {.left = onGlass(left, leftButton),
+            .right = onGlass({left.x + 4 * leftButton.width, left.y}, leftButton),
+            .pedal = onGlass({320 - 2 * pedalButton.width, left.y}, pedalButton)};
 }
 
 ControlLayouts ControlLayouts::load(const ControlLayout& fallback, Size arrow) {

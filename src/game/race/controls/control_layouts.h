@@ -8,8 +8,8 @@
 
 /// Where the three on-screen buttons stand, in design units stretched over the screen.
 struct ControlLayout {
-    /// Left and right in the bottom left corner, the pedal in the bottom right. The sizes are the
-    /// buttons' `size()`.
+    /// Left and right in the bottom left corner, the pedal in the bottom right, wholly on the
+    /// screen. The sizes are the buttons' `size()`.
     static ControlLayout standard(Size leftButton, Size pedalButton);
 
     bool operator==(const ControlLayout&) const = default;
@@ -18,6 +18,10 @@ struct ControlLayout {
     Point right;
     Point pedal;
 };
+
+/// The nearest place to `centre` where a control of that `size()`, drawn at scale 4, stands wholly
+/// on the screen; both in design units stretched over the screen.
+Point onGlass(Point centre, Size control);
 
 /// The smallest size that holds each of them.
 Size holdingEach(std::initializer_list<Size> sizes);

@@ -98,9 +98,11 @@ void Player::createArrows() {
     const Position layout =
         ControlLayouts::load(Position::standard(left_->size(), pedal_->size()),
                              holdingEach({left_->size(), right_->size(), pedal_->size()}))[scheme_];
-    left_->position(layout.left);
-    right_->position(layout.right);
-    pedal_->position(layout.pedal);
+    // A layout saved by an earlier editor may have an arrow partly off the screen.
+    for (const auto& [button, centre] : {std::pair{left_.get(), layout.left},
+                                         {right_.get(), layout.right},
+                                         {pedal_.get(), layout.pedal}})
+        button->position(onGlass(centre, button->size()));
 }
 
 void Player::createJoystick(frw::core::scene& scene) {

@@ -1,5 +1,7 @@
 #include "game/screens/editor/scene_custom_control.h"
 
+#include <array>
+
 #include "frw/core/director.h"
 #include "frw/res/placement.h"
 #include "frw/text/manager.h"
@@ -12,6 +14,45 @@ namespace {
 constexpr int kResetCaption = 35;
 constexpr Rgb8 kDraggedTint{255, 0, 0};
 constexpr Rgb8 kUntintedColour{255, 255, 255};
+
+/// The frame round the screen, where the arrows are dragged, is drawn in the background's texels,
+/// two design units each: a line of sky four texels in from the sides and two from the top and the
+/// bottom, and cloud brackets in the top left and the bottom right corners.
+constexpr float kTexel = 2;
+constexpr Size kFrameInset{4 * kTexel, 2 * kTexel};
+constexpr float kBracket = 9 * kTexel;
+constexpr Rgb8 kFrameLine{0x5f, 0xc4, 0xf5};  // the palette's sky
+constexpr float kFrameLineAlpha = 0.7f;
+constexpr Rgb8 kFrameBracket{0xe0, 0xe4, 0xec};  // and its cloud
+
+struct FramePiece {
+    Rect area;  // in design units, by the position ratio
+    Rgb8 colour;
+    float alpha;
+};
+
+/// The line first, then the brackets over it.
+std::array<FramePiece, 8> framePieces(Size screen) {
+    const Rect outer{
+        {kFrameInset.width, kFrameInset.height},
+        {screen.width - 2 * kFrameInset.width, screen.height - 2 * kFrameInset.height}};
+    const Size across{outer.size.width, kTexel}, upright{kTexel, outer.size.height - 2 * kTexel};
+    const Point bottomRight{outer.maxX(), outer.maxY()};
+    const auto line = [](Point origin, Size size) {
+        return FramePiece{{origin, size}, kFrameLine, kFrameLineAlpha};
+    };
+    const auto bracket = [](Point origin, Size size) {
+        return FramePiece{{origin, size}, kFrameBracket, 1};
+    };
+    return {line(outer.origin, across),
+            line({outer.minX(), outer.maxY() - kTexel}, across),
+            line({outer.minX(), outer.minY() + kTexel}, upright),
+            line({outer.maxX() - kTexel, outer.minY() + kTexel}, upright),
+            bracket(outer.origin, {kBracket, kTexel}),
+            bracket(outer.origin, {kTexel, kBracket}),
+            bracket(bottomRight - Point{kBracket, kTexel}, {kBracket, kTexel}),
+            bracket(bottomRight - Point{kTexel, kBracket}, {kTexel, kBracket})};
+}
 
 }  // namespace
 
@@ -33,6 +74,7 @@ void SceneCustomControl::initialize() {
     background_ = pictureSprite(
         "options/Background.png",
         {.in = layer_.get(), .at = {160, 240}, .priority = kPriorityLow, .stretched = true});
+    outlineTheScreen();
     exit_ = make<buttonEditExit>();
     const Size exitSize = exit_->size();
     exit_->position({exitSize.width * 2 + 5, exitSize.height * 2 + 5});
@@ -56,14 +98,36 @@ void SceneCustomControl::initialize() {
     for (frw::res::sprite* item : arrows()) item->push(layer_.get());
 }
 
+void SceneCustomControl::outlineTheScreen() {
+    // The arrows go wherever the screen reaches, and so does the frame, on a screen of any shape.
+    const Size screen = frw::res::placement::toDesign(frw::res::placement::screenPixels());
+    for (const auto& [area, colour, alpha] : framePieces(screen))
+        frame_.emplace_back(colourQuad("EDIT FRAME", area.size,
+                                       {.in = layer_.get(),
+                                        .at = area.centre(),
+                                        .priority = kPriorityLow,
+                                        .colour = colour,
+                                        .alpha = alpha}));
+}
+
+Rect SceneCustomControl::frame() const {
+    const Rect top = frame_.front()->rect(), bottom = frame_[1]->rect();
+    return {top.origin, {top.size.width, bottom.maxY() - top.minY()}};
+}
+
 SceneCustomControl::Position SceneCustomControl::standardLayout() const {
     return Position::standard(left_->size(), pedal_->size());
 }
 
-void SceneCustomControl::place(const Position& layout) {
-    left_->position(layout.left);
-    right_->position(layout.right);
-    pedal_->position(layout.pedal);
+void SceneCustomControl::place(Position& layout) {
+    // A layout saved by an earlier editor may have an arrow partly off the screen: it is shown
+    // pulled back on, and kept where it is shown.
+    Point* const points[] = {&layout.left, &layout.right, &layout.pedal};
+    for (size_t index = 0; index < arrows().size(); ++index) {
+        frw::res::sprite& arrow = *arrows()[index];
+        *points[index] = onGlass(*points[index], arrow.size());
+        arrow.position(*points[index]);
+    }
 }
 
 void SceneCustomControl::transitionFinish() {
@@ -79,7 +143,7 @@ void SceneCustomControl::update(float dt) {
 void SceneCustomControl::onCallback(frw::callback::manager* channel) {
     const Point at = channel->point();
     if (channel == manager::TouchBegan()) {
-        lastTouch_ = at;
+        grabbedAt_ = at;
         // A second finger lets go of the arrow that the first holds, and of its tint.
         dropArrow();
         dragged_ = nullptr;
@@ -94,6 +158,7 @@ void SceneCustomControl::onCallback(frw::callback::manager* channel) {
             if (!candidate->touch(at.x, at.y)) continue;
             draggedArrow_ = candidate;
             dragged_ = points[index];
+            grabbedFrom_ = *dragged_;
             dragging_ = true;
             candidate->node().setColor(kDraggedTint);
             break;
@@ -101,10 +166,11 @@ void SceneCustomControl::onCallback(frw::callback::manager* channel) {
     } else if (channel == manager::TouchMove()) {
         if (!dragging_ || !draggedArrow_) return dropArrow();
         // The arrows are drawn with the design space stretched over the screen, and keep under
-        // the finger on a screen of any shape.
+        // the finger on a screen of any shape, as far as the arrow stays wholly on it: a finger
+        // that held it by its edge into a corner would leave it half off.
         const Point moved =
-            draggedArrow_->position() + frw::res::placement::fromStretched(at - lastTouch_);
-        lastTouch_ = at;
+            onGlass(grabbedFrom_ + frw::res::placement::fromStretched(at - grabbedAt_),
+                    draggedArrow_->size());
         draggedArrow_->position(moved);
         *dragged_ = moved;
     } else {
@@ -149,6 +215,7 @@ void SceneCustomControl::finalize() {
     touches_.reset();
     dropArrow();
     for (Owned<frw::res::sprite>* item : {&left_, &right_, &pedal_, &background_}) item->reset();
+    frame_.clear();
     exit_.reset();
     reset_.reset();
     if (layer_) layer_->stopAllPaths();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "frw/callback/subscription.h"
 #include "frw/core/scene.h"
 #include "frw/message/listener.h"
 #include "frw/message/registration.h"
 #include "frw/res/owned.h"
+#include "frw/res/quad.h"
 #include "game/race/controls/control_layouts.h"
 #include "game/race/widgets/message_button.h"
 
@@ -49,6 +51,8 @@ public:
 
     const Position& layout() { return layouts_[scheme_]; }
     const frw::res::sprite& arrow(int index) const { return *arrows()[index]; }
+    /// The outside of the frame drawn round the screen, in view coordinates.
+    Rect frame() const;
 
 protected:
     void initialize() override;
@@ -61,19 +65,25 @@ private:
     }
     /// Whether one of the keys, drawn over the arrows, takes a finger at that point.
     bool onAKey(Point view) const;
+    /// Draws the frame over the background, round the whole screen.
+    void outlineTheScreen();
     Position standardLayout() const;
-    void place(const Position& layout);
+    /// Shows the layout, with each arrow pulled wholly onto the screen.
+    void place(Position& layout);
     void dropArrow();
 
     ControlLayouts layouts_;
     Point* dragged_ = nullptr;
     Owned<frw::res::manager> layer_;
     Owned<frw::res::sprite> background_;
+    std::vector<Owned<frw::res::quad>> frame_;
     Owned<frw::res::sprite> left_;
     Owned<frw::res::sprite> right_;
     Owned<frw::res::sprite> pedal_;
     frw::res::sprite* draggedArrow_ = nullptr;
-    Point lastTouch_;
+    /// Where the finger came down, in view coordinates, and where the arrow it took stood then.
+    Point grabbedAt_;
+    Point grabbedFrom_;
     bool dragging_ = false;
     ControlScheme scheme_ = ControlScheme::Buttons;
     Owned<buttonEditExit> exit_;

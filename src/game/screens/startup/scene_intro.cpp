@@ -9,6 +9,7 @@
 #include "frw/file/shortcuts.h"
 #include "frw/math/random.h"
 #include "frw/res/manager.h"
+#include "frw/res/placement.h"
 #include "frw/snd/manager.h"
 #include "game/data/sounds.h"
 #include "game/race/widgets/elements.h"
@@ -29,6 +30,15 @@ template <class Streak>
 void dropFinished(std::vector<Ref<Streak>>& streaks) {
     for (size_t i = streaks.size(); i-- > 0;)
         if (streaks[i]->isFinished()) streaks.erase(streaks.begin() + std::ptrdiff_t(i));
+}
+
+/// Where a point of the backdrop, given as it stands on a 2:3 screen, is drawn by an element placed
+/// with the design space stretched over the screen. The backdrop keeps its shape about the middle
+/// of the screen, so a streak keeps to the same part of it on every screen only when its height is
+/// measured from that middle in the backdrop's own units.
+Point onBackdrop(Point design) {
+    using namespace frw::res::placement;
+    return {design.x, kDesignCentre.y + fromStretched(byRatio(design - kDesignCentre)).y};
 }
 
 /// The marker lies in the writable directory alone.
@@ -53,16 +63,18 @@ Line::Line(frw::res::managerBatch& batch)
     const float y = random::Range(168.0f, 312.0f);
     const float w = sprite_->size().width * kPixelScale;
     const float time = random::Range(0.5f, 1.5f);
-    sprite_->pathPosition({Point{-w, y}, Point{320 + w, y}}, time, kOnce,
+    sprite_->pathPosition({onBackdrop({-w, y}), onBackdrop({320 + w, y})}, time, kOnce,
                           CallAction(*this, &IntroStreak::finished));
     sprite_->pathAlpha({1, 0}, time);
 }
 
 Car::Car(frw::res::managerBatch& batch)
     : IntroStreak(batch, kCarFrames[size_t(random::Range(0, 2))]) {
+    // On the road, whatever the screen's shape.
     const float y = random::Range(315.0f, 340.0f);
     const float w = sprite_->size().width * kPixelScale;
-    sprite_->pathPosition({Point{320 + w, y}, Point{-w, y}}, random::Range(0.5f, 1.5f), kOnce,
+    sprite_->pathPosition({onBackdrop({320 + w, y}), onBackdrop({-w, y})},
+                          random::Range(0.5f, 1.5f), kOnce,
                           CallAction(*this, &IntroStreak::finished));
 }
 

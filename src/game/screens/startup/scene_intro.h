@@ -17,6 +17,7 @@ public:
     /// The end of its crossing.
     void finished() { finished_ = true; }
     bool isFinished() const { return finished_; }
+    const frw::res::sprite& sprite() const { return *sprite_; }
 
 protected:
     IntroStreak(frw::res::managerBatch& batch, std::string_view frame);
@@ -58,6 +59,7 @@ public:
     const frw::res::sprite* backdrop() const { return backdrop_.get(); }
     size_t liveLines() const { return lines_.size(); }
     size_t liveCars() const { return cars_.size(); }
+    const std::vector<Ref<Car>>& cars() const { return cars_; }
 
     void onCallback(frw::callback::manager* channel) override;
 

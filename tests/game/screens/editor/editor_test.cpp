@@ -98,37 +98,119 @@ TEST_F(Editor, AShortOrDamagedFileGivesTheStandardLayout) {
 class EditorOnEachScreen : public Editor, public testing::WithParamInterface<Size> {
 protected:
     EditorOnEachScreen() : Editor(GetParam()) {}
+
+    /// Grabs the arrow a texel in from its edge away from the corner (`edge` is 0 or 1 on each
+    /// axis), drags it into the corner and lets go. Gives its rectangle while the finger was
+    /// there.
+    Rect dragIntoCorner(int arrow, Point edge, Point corner) {
+        const Rect rect = editor().arrow(arrow).rect();
+        const Point grab{rect.minX() + edge.x * (rect.size.width - 2) + 1,
+                         rect.minY() + edge.y * (rect.size.height - 2) + 1};
+        touchDown(grab);
+        step();
+        touchMove(corner);
+        step();
+        const Rect held = editor().arrow(arrow).rect();
+        touchUp(corner);
+        step();
+        return held;
+    }
 };
 
-// Wherever a drag leaves an arrow, as far as half off the screen, the next editor shows it there,
-// and so does the race.
-TEST_P(EditorOnEachScreen, AnArrowDraggedAsFarAsTheScreenLetsIsKept) {
+/// Whether the rectangle, in view coordinates, lies wholly on a screen of that size.
+testing::AssertionResult whollyOn(Size screen, const Rect& rect) {
+    constexpr float kRounding = 0.01f;
+    if (rect.minX() > -kRounding && rect.minY() > -kRounding &&
+        rect.maxX() < screen.width + kRounding && rect.maxY() < screen.height + kRounding)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << rect << " runs off " << screen;
+}
+
+/// What a control covers on the screen, in view coordinates.
+Rect drawnRect(const ControlButton& control) {
+    return Rect::around(control.rect().centre(), control.rect().size * control.getScaleX());
+}
+
+// An arrow held by its edge and dragged into a corner stays wholly on the screen, where the next
+// editor shows it and so does the race.
+TEST_P(EditorOnEachScreen, AnArrowDraggedIntoACornerStaysWhollyOnTheScreen) {
     const Size screen = GetParam();
     open();
-    // Grabbed by the edge away from the corner and dragged into it, again while it goes further.
-    const auto dragToCorner = [&](int arrow, Point edge, Point corner) {
-        const Rect rect = editor().arrow(arrow).rect();
-        const Point grab{
-            std::clamp(rect.minX() + edge.x * (rect.size.width - 2) + 1, 0.0f, screen.width),
-            std::clamp(rect.minY() + edge.y * (rect.size.height - 2) + 1, 0.0f, screen.height)};
-        if (rect.containsPoint(grab)) drag(grab, corner);
-    };
-    for (int again = 0; again < 4; ++again) {
-        dragToCorner(2, {0, 0}, {screen.width, screen.height});
-        dragToCorner(0, {1, 1}, {0, 0});
+    // Into a corner, and again once it is there.
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_TRUE(whollyOn(screen, dragIntoCorner(2, {0, 0}, {screen.width, screen.height})));
+        EXPECT_TRUE(whollyOn(screen, dragIntoCorner(0, {1, 1}, {0, 0})));
+        EXPECT_TRUE(whollyOn(screen, dragIntoCorner(1, {1, 0}, {0, screen.height})));
     }
+    // Each is as far into its corner as the screen lets it go.
+    const Rect pedal = editor().arrow(2).rect(), left = editor().arrow(0).rect();
+    const Rect right = editor().arrow(1).rect();
+    EXPECT_NEAR(pedal.maxX(), screen.width, 0.1f);
+    EXPECT_NEAR(pedal.maxY(), screen.height, 0.1f);
+    EXPECT_NEAR(left.minX(), 0, 0.1f);
+    EXPECT_NEAR(left.minY(), 0, 0.1f);
+    EXPECT_NEAR(right.minX(), 0, 0.1f);
+    EXPECT_NEAR(right.maxY(), screen.height, 0.1f);
     const ControlLayout dragged = shown();
-    EXPECT_GT(dragged.pedal.x, 320);
-    EXPECT_GT(dragged.pedal.y, 480);
-    EXPECT_LT(dragged.left.x, 0);
-    EXPECT_LT(dragged.left.y, 0);
     leave();
+    EXPECT_EQ(pointIn(writtenFile("controller.bin"), int(data().controlScheme), 2), dragged.pedal);
 
     open();
     EXPECT_EQ(shown(), dragged);
     const auto player = make<Player>(&running(), nullptr, nullptr);
     EXPECT_EQ(player->leftButton()->position(), dragged.left);
     EXPECT_EQ(player->pedalButton()->position(), dragged.pedal);
+}
+
+// The frame is drawn round the whole screen, wherever the arrows can go, as near its edges on
+// every screen as on a 2:3 one: eight design units in from the sides, four from the top and the
+// bottom.
+TEST_P(EditorOnEachScreen, TheFrameOutlinesWhereTheArrowsGo) {
+    const Size screen = GetParam();
+    open();
+    const Rect topLeft = dragIntoCorner(0, {1, 1}, {0, 0});
+    const Rect bottomRight = dragIntoCorner(2, {0, 0}, {screen.width, screen.height});
+    const Rect frame = editor().frame();
+    const float unit = screen.width / 320;
+    EXPECT_NEAR(frame.minX() - topLeft.minX(), 8 * unit, 0.5f);
+    EXPECT_NEAR(frame.minY() - topLeft.minY(), 4 * unit, 0.5f);
+    EXPECT_NEAR(bottomRight.maxX() - frame.maxX(), 8 * unit, 0.5f);
+    EXPECT_NEAR(bottomRight.maxY() - frame.maxY(), 4 * unit, 0.5f);
+}
+
+// Earlier editors let an arrow held by its edge run half off the screen, and players keep layouts
+// saved that way: the editor and the race draw each arrow pulled back wholly onto the screen.
+TEST_P(EditorOnEachScreen, AnArrowSavedOffTheScreenIsDrawnOnIt) {
+    const Size screen = GetParam();
+    open();
+    // As far off as the file is still read, on a side or in a corner.
+    const Rect reach = ControlLayouts::reach(holdingEach(
+        {editor().arrow(0).size(), editor().arrow(1).size(), editor().arrow(2).size()}));
+    constexpr float kInside = 1;
+    const ControlLayout offTheScreen{.left = reach.origin + Point{kInside, kInside},
+                                     .right = {reach.minX() + kInside, 300},
+                                     .pedal = {reach.maxX() - kInside, reach.maxY() - kInside}};
+    writeFile("controller.bin", layoutFile({offTheScreen}));
+    enter("First");
+    open();
+    for (int arrow = 0; arrow < 3; ++arrow)
+        EXPECT_TRUE(whollyOn(screen, editor().arrow(arrow).rect())) << "editor, arrow " << arrow;
+    // Pulled back no further than onto the screen.
+    EXPECT_NEAR(editor().arrow(0).rect().minY(), 0, 0.1f);
+    EXPECT_NEAR(editor().arrow(1).rect().minX(), 0, 0.1f);
+    EXPECT_NEAR(editor().arrow(2).rect().maxX(), screen.width, 0.1f);
+
+    const auto player = make<Player>(&running(), nullptr, nullptr);
+    const std::array<const ControlButton*, 3> controls{player->leftButton(), player->rightButton(),
+                                                       player->pedalButton()};
+    for (size_t control = 0; control < controls.size(); ++control)
+        EXPECT_TRUE(whollyOn(screen, drawnRect(*controls[control]))) << "race, arrow " << control;
+    EXPECT_NEAR(drawnRect(*player->pedalButton()).maxY(), screen.height, 0.1f);
+
+    // What the editor shows is what it keeps.
+    const ControlLayout drawn = shown();
+    leave();
+    EXPECT_EQ(pointIn(writtenFile("controller.bin"), int(data().controlScheme), 0), drawn.left);
 }
 
 // The arrows are drawn with the design space stretched over the screen, and a drag keeps the one it

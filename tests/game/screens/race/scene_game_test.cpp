@@ -229,13 +229,14 @@ TEST_F(RaceSceneTest, APauseWithinTheResumeSecondStillReturnsToTheRace) {
 // The controls are drawn over the display. A control moved over the pause key takes the touches
 // where it covers the key, and the key keeps those where it shows.
 TEST_F(RaceSceneTest, AControlOverThePauseKeyTakesTheTouchesWhereItCoversIt) {
-    // The left arrow over the right half of the key, in every layout.
-    const float halfArrow = 2 * make<ButtonLeft>()->size().width;
+    // The left arrow over the right half of the key, and as high as the screen lets it go, in
+    // every layout.
+    const Size halfArrow = make<ButtonLeft>()->size() * 2;
     const Point pauseKey{160, 12};
+    const Point arrowAt{pauseKey.x + halfArrow.width, halfArrow.height};
     std::string file;
     for (int point = 0; point < 16 * 3; ++point) {
-        const Point at = point % 3 == 0 ? pauseKey + Point{halfArrow, 0}
-                                        : Point{40.0f + 100 * float(point % 3), 420};
+        const Point at = point % 3 == 0 ? arrowAt : Point{40.0f + 100 * float(point % 3), 420};
         file.append(20, '\0');
         file.append(reinterpret_cast<const char*>(&at.x), 4);
         file.append(reinterpret_cast<const char*>(&at.y), 4);
@@ -246,7 +247,6 @@ TEST_F(RaceSceneTest, AControlOverThePauseKeyTakesTheTouchesWhereItCoversIt) {
     SceneGame& race = startRace(firstRaceOf(RaceType::Race));
     goToRacing(race);
     const Player& player = *race.player();
-    const Point arrowAt = pauseKey + Point{halfArrow, 0};
     ASSERT_EQ(player.leftButton()->position(), arrowAt);
     ASSERT_TRUE(race.display()->pauseButton().isEnable());
     struct Case {
