@@ -112,11 +112,14 @@ void Player::createJoystick(frw::core::scene& scene) {
     joystick_->addAnimationFromPlist("Center", "animations/JoyCenter.plist");
     joystick_->addAnimationFromPlist("Left", "animations/JoyLeft.plist");
     joystick_->addAnimationFromPlist("Right", "animations/JoyRight.plist");
-    const float row = kJoystickRest.y - frameSize(*joystick_).height / 2;
-    joystick_->position(kJoystickRest.x, row);
-
     createPedal();
-    pedal_->position(320 - 2 * pedal_->size().width, row);
+    // On a screen wider than 2:3 the bottom of the design space is off the screen, and the row
+    // comes up as far as the pedal needs to stand wholly on it.
+    const Point pedal = onGlass(
+        {320 - 2 * pedal_->size().width, kJoystickRest.y - frameSize(*joystick_).height / 2},
+        pedal_->size());
+    pedal_->position(pedal);
+    joystick_->position(kJoystickRest.x, pedal.y);
 }
 
 void Player::addMenu(frw::core::scene& scene, const char* name, ControlButton* button,

@@ -213,6 +213,23 @@ TEST_P(EditorOnEachScreen, AnArrowSavedOffTheScreenIsDrawnOnIt) {
     EXPECT_EQ(pointIn(writtenFile("controller.bin"), int(data().controlScheme), 0), drawn.left);
 }
 
+// Whatever the scheme, the race's controls stand wholly on the screen: the joystick's pedal too,
+// which keeps to the joystick's row.
+TEST_P(EditorOnEachScreen, EveryControlOfEverySchemeStandsOnTheScreen) {
+    const Size screen = GetParam();
+    open();
+    for (const ControlScheme scheme : {ControlScheme::Buttons, ControlScheme::ButtonsAutoGas,
+                                       ControlScheme::Joystick, ControlScheme::JoystickAutoGas}) {
+        data().controlScheme = scheme;
+        const auto player = make<Player>(&running(), nullptr, nullptr);
+        for (const ControlButton* control :
+             {player->leftButton(), player->rightButton(), player->pedalButton()})
+            if (control) {
+                EXPECT_TRUE(whollyOn(screen, drawnRect(*control))) << "scheme " << int(scheme);
+            }
+    }
+}
+
 // The arrows are drawn with the design space stretched over the screen, and a drag keeps the one it
 // holds under the finger on a screen of any shape.
 TEST_P(EditorOnEachScreen, ADraggedArrowMovesAsFarAsTheFinger) {
