@@ -19,9 +19,8 @@ using engine::TouchPhase;
 
 /// The race scene while the cars race.
 constexpr int kRacing = 6;
-/// The design space, in which random points are drawn.
+/// The glass's width in design units; its height follows from the surface's shape.
 constexpr float kWidth = 320;
-constexpr float kHeight = 480;
 /// The fingers of the random player; the autopilot has fingers of its own.
 constexpr int kFinger = 1;
 constexpr int kSecondFinger = 2;
@@ -138,7 +137,7 @@ void RandomPlayer::press() {
     const std::vector<ShownButton> buttons = shownButtons();
     std::vector<const ShownButton*> pressable;
     for (const ShownButton& button : buttons)
-        if (button.enabled) pressable.push_back(&button);
+        if (button.enabled && onGlass(button.centre)) pressable.push_back(&button);
     if (leavingAsked()) {
         const ShownButton* no = shown(buttons, kExitOrNo);
         pressable.assign(1, no);
@@ -202,13 +201,13 @@ void RandomPlayer::dragControl() {
     const Point centre = editor->onScreen[size_t(between(0, 2))];
     // No finger touches beyond the glass, whatever part of a control lies there.
     const Point from{std::clamp(centre.x + grip(random_), 0.0f, kWidth),
-                     std::clamp(centre.y + grip(random_), 0.0f, screenHeight())};
+                     std::clamp(centre.y + grip(random_), 0.0f, glassHeight())};
     Point to = anywhere();
     switch (between(0, 3)) {
         case 0: to.x = 0; break;
         case 1: to.x = kWidth; break;
         case 2: to.y = 0; break;
-        default: to.y = screenHeight(); break;
+        default: to.y = glassHeight(); break;
     }
     slide(from, to, between(5, 20), false);
 }
@@ -233,7 +232,7 @@ void RandomPlayer::leaveByPause() {
 
 bool RandomPlayer::pressWhenShown(std::string_view frame, int frames) {
     for (int i = 0; i < frames && left_ > 0; ++i) {
-        if (const std::optional<Point> centre = findButton(frame)) {
+        if (const std::optional<Point> centre = findButton(frame); centre && onGlass(*centre)) {
             ++pressed_[std::string(frame)];
             session_.touch(TouchPhase::Began, kFinger, *centre);
             step();
@@ -336,13 +335,18 @@ bool RandomPlayer::leavingAsked() const {
 }
 
 Point RandomPlayer::anywhere() {
-    std::uniform_real_distribution<float> x(0, kWidth), y(0, screenHeight());
+    std::uniform_real_distribution<float> x(0, kWidth), y(0, glassHeight());
     return {x(random_), y(random_)};
 }
 
-float RandomPlayer::screenHeight() const {
+float RandomPlayer::glassHeight() const {
     const engine::Size surface = session_.surface();
-    return std::max(kHeight, kWidth * surface.height / surface.width);
+    return kWidth * surface.height / surface.width;
+}
+
+bool RandomPlayer::onGlass(Point view) const {
+    const engine::Size surface = session_.surface();
+    return view.x >= 0 && view.x <= surface.width && view.y >= 0 && view.y <= surface.height;
 }
 
 int RandomPlayer::between(int least, int most) {

@@ -84,9 +84,12 @@ private:
     /// Lets the menu finish counting a cup's rewards, then checks.
     void finalCheck();
 
-    /// On the whole screen, which is taller than the design space on a tall phone.
+    /// Anywhere on the glass, which is as tall as the phone's shape makes it: shorter than the
+    /// design space on a wide phone, taller on a tall one.
     engine::Point anywhere();
-    float screenHeight() const;
+    float glassHeight() const;
+    /// Whether a finger can reach that point, in view points.
+    bool onGlass(engine::Point view) const;
     int between(int least, int most);
     bool chance(double p);
 
