@@ -32,6 +32,7 @@ constexpr double kInterruptions = 0.003;
 /// The leave question's no, and the pause popup's way out: one frame serves both.
 constexpr const char* kExitOrNo = "Exit_and_No";
 constexpr const char* kYes = "Confirm";
+constexpr const char* kPauseKey = "Pause";
 constexpr const char* kMenuScene = "SceneMenu";
 constexpr const char* kNext = "Key_Right";
 constexpr const char* kPrevious = "Key_Left";
@@ -111,7 +112,8 @@ void RandomPlayer::act() {
     static constexpr std::array<int, 10> inRaces = {8, 6, 5, 4, 2, 1, 1, 1, 72, 2};
     if (hurrying_) return hurry();
     if (readEditor() && chance(kControlDrags)) return dragControl();
-    const auto& weights = readGame().sceneState ? inRaces : inMenus;
+    // A popup over the race, as the pause, is played as a menu.
+    const auto& weights = readGame().sceneState && !underPopup_ ? inRaces : inMenus;
     std::discrete_distribution<int> pick(weights.begin(), weights.end());
     const auto action = static_cast<Action>(pick(random_));
     ++actions_[action];
@@ -281,6 +283,18 @@ void RandomPlayer::step() {
     if (game.sceneState) raceStates_.insert(*game.sceneState);
     checks_.follow();
     followScenes(game);
+    underPopup_ = game.sceneState && popupOverRace();
+    popupFrames_ += underPopup_;
+    popupStretch_ = underPopup_ ? popupStretch_ + 1 : 0;
+    longestPopup_ = std::max(longestPopup_, popupStretch_);
+}
+
+bool RandomPlayer::popupOverRace() const {
+    // The race's one key is its pause: any other that can be pressed belongs to something over
+    // the race, as the pause's own keys, its briefing or its results.
+    return std::ranges::any_of(shownButtons(), [](const ShownButton& key) {
+        return key.enabled && key.frame != kPauseKey;
+    });
 }
 
 void RandomPlayer::followScenes(const GameReading& game) {
@@ -315,14 +329,15 @@ void RandomPlayer::followRace() {
     const bool racing = game.sceneState == kRacing;
     if (racing && !raceDecided_) {
         ++races_;
-        driving_ = chance(kDrivenRaces);
+        drivesRace_ = chance(kDrivenRaces);
     }
     // Decided again when a race starts over, as it does from the pause.
     raceDecided_ = game.sceneState && *game.sceneState >= kRacing;
-    if (!racing && driving_) {
-        autopilot_.stop();
-        driving_ = false;
-    }
+    // The fingers leave the controls while a popup stands over the race, and go back to them
+    // once the race runs again.
+    const bool driving = drivesRace_ && racing && !underPopup_;
+    if (driving_ && !driving) autopilot_.stop();
+    driving_ = driving;
 }
 
 bool RandomPlayer::leavingAsked() const {
@@ -369,6 +384,8 @@ std::string RandomPlayer::summary() const {
         text += fmt::format(" {}={}", nameOf(static_cast<int>(action)), count);
     text += fmt::format("\n  {} buttons pressed:", pressed_.size());
     for (const auto& [frame, count] : pressed_) text += fmt::format(" {}={}", frame, count);
+    text += fmt::format("\n  {} frames under a popup over the race, {} at most in a row",
+                        popupFrames_, longestPopup_);
     return text + "\n" + checks_.summary();
 }
 
