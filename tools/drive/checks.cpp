@@ -140,8 +140,9 @@ void Checks::check(const std::string& when) {
 std::string Checks::summary() const {
     const std::map<CountedFeat, int> done = feats();
     const std::string counted =
-        countedSince_ ? fmt::format("achievements counted from frame {}", *countedSince_)
-                      : std::string("achievements never counted: a cup was being given");
+        countedSince_
+            ? fmt::format("achievements counted from frame {}", *countedSince_)
+            : std::string("no achievements counted: none loaded, or a cup being given throughout");
     return fmt::format(
         "  checked: {} checks, {} gold cups shown, {} new car messages closed, {} cones and {} "
         "chickens hit, {} boards with a best lap, {} saved layouts, {}; {} things found\n",
