@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/temporary_directory.h"
 #include "drive/game.h"
@@ -24,6 +27,7 @@ namespace {
 using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 /// The stand-in game, driven by script lines.
@@ -169,6 +173,34 @@ TEST_F(Drive, SavesShotsAndDrawsAgainAfterTheContextIsLost) {
     EXPECT_THAT(failure(fmt::format("shot {}/missing/x.png", directory.path().string())),
                 HasSubstr("line 1: cannot write"));
 }
+
+/// The stand-in game on a phone of some shape.
+class OnGlass : public Drive, public testing::WithParamInterface<engine::Size> {
+protected:
+    OnGlass() : Drive(GetParam()) {}
+};
+
+TEST_P(OnGlass, TheRestlessPlayerTouchesTheWholeGlassAndNothingBeyondIt) {
+    run("random 3000 3");
+    const engine::Size glass = GetParam();
+    std::vector<std::string> beyond;
+    float lowest = 0;
+    for (const std::string& touch : stand_in::record().touches) {
+        engine::Point at;
+        ASSERT_EQ(std::sscanf(touch.c_str(), "%*s %*d at %f,%f", &at.x, &at.y), 2) << touch;
+        if (at.x < 0 || at.x > glass.width || at.y < 0 || at.y > glass.height)
+            beyond.push_back(touch);
+        lowest = std::max(lowest, at.y);
+    }
+    EXPECT_THAT(beyond, IsEmpty()) << "on " << glass.width << " x " << glass.height;
+    // The bottom of a tall glass lies beyond the design space, and is reached all the same.
+    EXPECT_GT(lowest, 0.95f * glass.height);
+}
+
+// Wider than 2:3, where the glass ends above the design space's foot; the reference; and tall.
+INSTANTIATE_TEST_SUITE_P(EveryShape, OnGlass,
+                         testing::Values(engine::Size{768, 1024}, engine::Size{640, 960},
+                                         engine::Size{1080, 2400}));
 
 TEST(Autopilot, SteersTowardsTheTargetAndSlowsForASharpTurn) {
     struct Case {

@@ -31,15 +31,31 @@ int shownGolds(const KeptProgress& progress) {
         progress.races, [](const KeptRace& race) { return race.gold && !race.improved; }));
 }
 
+/// A first gold cup that the menu has started to show, but whose landing has yet to count it.
+bool uncountedGold(const KeptRace& race) {
+    return race.gold && !race.improved && race.firstGold;
+}
+
+/// The game counts what it has shown: no first gold cup is between the start of its zoom, from
+/// which the checks count it as a feat, and its landing, which counts it in the achievements.
+bool atRest() {
+    const std::optional<KeptProgress> held = heldProgress();
+    return held && std::ranges::none_of(held->races, uncountedGold);
+}
+
 }  // namespace
 
 Checks::Checks(const Session& session) : session_(session) {}
 
 void Checks::follow() {
     const GameReading game = readGame();
-    if (startCounts_.empty()) {
+    // Counts taken while a cup is being given would meet it again as it lands.
+    if (startCounts_.empty() && atRest()) {
         startCounts_ = readAchievements();
-        if (!startCounts_.empty()) startFeats_ = feats();
+        if (!startCounts_.empty()) {
+            startFeats_ = feats();
+            countedSince_ = session_.frame();
+        }
     }
     const RaceItems items = readItems();
     followHits(items.cones, conesHit_, cones_);
@@ -123,11 +139,15 @@ void Checks::check(const std::string& when) {
 
 std::string Checks::summary() const {
     const std::map<CountedFeat, int> done = feats();
+    const std::string counted =
+        countedSince_
+            ? fmt::format("achievements counted from frame {}", *countedSince_)
+            : std::string("no achievements counted: none loaded, or a cup being given throughout");
     return fmt::format(
         "  checked: {} checks, {} gold cups shown, {} new car messages closed, {} cones and {} "
-        "chickens hit, {} boards with a best lap, {} saved layouts; {} things found\n",
+        "chickens hit, {} boards with a best lap, {} saved layouts, {}; {} things found\n",
         checks_, done.at(CountedFeat::FirstGold), unlocksClosed_, cones_, chickens_,
-        bestLaps_.size(), savedLayouts_.size(), printed_.size());
+        bestLaps_.size(), savedLayouts_.size(), counted, printed_.size());
 }
 
 std::map<CountedFeat, int> Checks::feats() const {
@@ -185,7 +205,7 @@ std::vector<Checks::Finding> Checks::rewards() const {
     std::vector<Finding> found;
     for (size_t race = 0; race < held->races.size(); ++race) {
         const KeptRace& result = held->races[race];
-        if (result.gold && !result.improved && result.firstGold)
+        if (uncountedGold(result))
             found.push_back({fmt::format("the rewards of race {}", race + 1),
                              "the menu has shown its first gold cup, but never counted the cup, "
                              "its points and its achievements"});

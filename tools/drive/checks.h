@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -29,7 +30,8 @@ class Session;
 ///
 /// A first gold cup counts from the moment that the menu starts to show it, so a check made while
 /// the menu is still counting a cup's rewards would be early: the checks run when a race scene
-/// starts or ends, and at the end once the menu has had time to finish.
+/// starts or ends, and at the end once the menu has had time to finish. For the same reason the
+/// achievements' starting counts wait until no cup is being given.
 class Checks {
 public:
     explicit Checks(const Session& session);
@@ -76,9 +78,11 @@ private:
     std::map<CountedFeat, int> feats() const;
 
     const Session& session_;
-    /// The counts and feats that the game had when the checks began.
+    /// The counts and feats that the game had when the checks began, or when it came to rest
+    /// after the cup that it was giving then.
     std::vector<AchievementReading> startCounts_;
     std::map<CountedFeat, int> startFeats_;
+    std::optional<int64_t> countedSince_;
 
     std::set<const void*> conesHit_;
     std::set<const void*> chickensHit_;

@@ -19,9 +19,8 @@ using engine::TouchPhase;
 
 /// The race scene while the cars race.
 constexpr int kRacing = 6;
-/// The design space, in which random points are drawn.
+/// The glass's width in design units; its height follows from the surface's shape.
 constexpr float kWidth = 320;
-constexpr float kHeight = 480;
 /// The fingers of the random player; the autopilot has fingers of its own.
 constexpr int kFinger = 1;
 constexpr int kSecondFinger = 2;
@@ -33,6 +32,7 @@ constexpr double kInterruptions = 0.003;
 /// The leave question's no, and the pause popup's way out: one frame serves both.
 constexpr const char* kExitOrNo = "Exit_and_No";
 constexpr const char* kYes = "Confirm";
+constexpr const char* kPauseKey = "Pause";
 constexpr const char* kMenuScene = "SceneMenu";
 constexpr const char* kNext = "Key_Right";
 constexpr const char* kPrevious = "Key_Left";
@@ -112,7 +112,8 @@ void RandomPlayer::act() {
     static constexpr std::array<int, 10> inRaces = {8, 6, 5, 4, 2, 1, 1, 1, 72, 2};
     if (hurrying_) return hurry();
     if (readEditor() && chance(kControlDrags)) return dragControl();
-    const auto& weights = readGame().sceneState ? inRaces : inMenus;
+    // A popup over the race, as the pause, is played as a menu.
+    const auto& weights = readGame().sceneState && !underPopup_ ? inRaces : inMenus;
     std::discrete_distribution<int> pick(weights.begin(), weights.end());
     const auto action = static_cast<Action>(pick(random_));
     ++actions_[action];
@@ -138,7 +139,7 @@ void RandomPlayer::press() {
     const std::vector<ShownButton> buttons = shownButtons();
     std::vector<const ShownButton*> pressable;
     for (const ShownButton& button : buttons)
-        if (button.enabled) pressable.push_back(&button);
+        if (button.enabled && onGlass(button.centre)) pressable.push_back(&button);
     if (leavingAsked()) {
         const ShownButton* no = shown(buttons, kExitOrNo);
         pressable.assign(1, no);
@@ -202,13 +203,13 @@ void RandomPlayer::dragControl() {
     const Point centre = editor->onScreen[size_t(between(0, 2))];
     // No finger touches beyond the glass, whatever part of a control lies there.
     const Point from{std::clamp(centre.x + grip(random_), 0.0f, kWidth),
-                     std::clamp(centre.y + grip(random_), 0.0f, screenHeight())};
+                     std::clamp(centre.y + grip(random_), 0.0f, glassHeight())};
     Point to = anywhere();
     switch (between(0, 3)) {
         case 0: to.x = 0; break;
         case 1: to.x = kWidth; break;
         case 2: to.y = 0; break;
-        default: to.y = screenHeight(); break;
+        default: to.y = glassHeight(); break;
     }
     slide(from, to, between(5, 20), false);
 }
@@ -233,7 +234,7 @@ void RandomPlayer::leaveByPause() {
 
 bool RandomPlayer::pressWhenShown(std::string_view frame, int frames) {
     for (int i = 0; i < frames && left_ > 0; ++i) {
-        if (const std::optional<Point> centre = findButton(frame)) {
+        if (const std::optional<Point> centre = findButton(frame); centre && onGlass(*centre)) {
             ++pressed_[std::string(frame)];
             session_.touch(TouchPhase::Began, kFinger, *centre);
             step();
@@ -282,6 +283,18 @@ void RandomPlayer::step() {
     if (game.sceneState) raceStates_.insert(*game.sceneState);
     checks_.follow();
     followScenes(game);
+    underPopup_ = game.sceneState && popupOverRace();
+    popupFrames_ += underPopup_;
+    popupStretch_ = underPopup_ ? popupStretch_ + 1 : 0;
+    longestPopup_ = std::max(longestPopup_, popupStretch_);
+}
+
+bool RandomPlayer::popupOverRace() const {
+    // The race's one key is its pause: any other that can be pressed belongs to something over
+    // the race, as the pause's own keys, its briefing or its results.
+    return std::ranges::any_of(shownButtons(), [](const ShownButton& key) {
+        return key.enabled && key.frame != kPauseKey;
+    });
 }
 
 void RandomPlayer::followScenes(const GameReading& game) {
@@ -316,14 +329,15 @@ void RandomPlayer::followRace() {
     const bool racing = game.sceneState == kRacing;
     if (racing && !raceDecided_) {
         ++races_;
-        driving_ = chance(kDrivenRaces);
+        drivesRace_ = chance(kDrivenRaces);
     }
     // Decided again when a race starts over, as it does from the pause.
     raceDecided_ = game.sceneState && *game.sceneState >= kRacing;
-    if (!racing && driving_) {
-        autopilot_.stop();
-        driving_ = false;
-    }
+    // The fingers leave the controls while a popup stands over the race, and go back to them
+    // once the race runs again.
+    const bool driving = drivesRace_ && racing && !underPopup_;
+    if (driving_ && !driving) autopilot_.stop();
+    driving_ = driving;
 }
 
 bool RandomPlayer::leavingAsked() const {
@@ -336,13 +350,18 @@ bool RandomPlayer::leavingAsked() const {
 }
 
 Point RandomPlayer::anywhere() {
-    std::uniform_real_distribution<float> x(0, kWidth), y(0, screenHeight());
+    std::uniform_real_distribution<float> x(0, kWidth), y(0, glassHeight());
     return {x(random_), y(random_)};
 }
 
-float RandomPlayer::screenHeight() const {
+float RandomPlayer::glassHeight() const {
     const engine::Size surface = session_.surface();
-    return std::max(kHeight, kWidth * surface.height / surface.width);
+    return kWidth * surface.height / surface.width;
+}
+
+bool RandomPlayer::onGlass(Point view) const {
+    const engine::Size surface = session_.surface();
+    return view.x >= 0 && view.x <= surface.width && view.y >= 0 && view.y <= surface.height;
 }
 
 int RandomPlayer::between(int least, int most) {
@@ -365,6 +384,8 @@ std::string RandomPlayer::summary() const {
         text += fmt::format(" {}={}", nameOf(static_cast<int>(action)), count);
     text += fmt::format("\n  {} buttons pressed:", pressed_.size());
     for (const auto& [frame, count] : pressed_) text += fmt::format(" {}={}", frame, count);
+    text += fmt::format("\n  {} frames under a popup over the race, {} at most in a row",
+                        popupFrames_, longestPopup_);
     return text + "\n" + checks_.summary();
 }
 

@@ -24,11 +24,13 @@ struct RandomPlay {
 };
 
 /// A restless player, drawn from a seeded generator, so that a run that fails runs the same way
-/// again. It mostly presses the buttons that it sees, and otherwise taps anywhere, drags, holds a
-/// finger down, tilts the phone, presses the back key, sends the game to the background and back,
-/// loses the drawing context and draws. In most races it lets the autopilot drive, so that races
-/// end and lead on to their results and the bonus game; it pauses and taps all the same. It never
-/// answers yes to the question whether to leave the game, which would end the run.
+/// again. It mostly presses the buttons that it sees, and otherwise taps anywhere on the glass,
+/// drags, holds a finger down, tilts the phone, presses the back key, sends the game to the
+/// background and back, loses the drawing context and draws. In most races it lets the autopilot
+/// drive, so that races end and lead on to their results and the bonus game; it pauses and taps
+/// all the same. A popup over a race, as the pause, it plays as it plays the menus, and the
+/// autopilot lets go of the controls until the race runs again. It never answers yes to the
+/// question whether to leave the game, which would end the run.
 ///
 /// It also goes where a lost reward hides: it taps the race list's arrows the moment they wake
 /// while a new cup zooms in, leaves some time-attack races by the pause after a lap, and drags
@@ -81,12 +83,17 @@ private:
     /// Follows the scenes and the laps of this frame, and checks what the game keeps as a race
     /// scene starts or ends.
     void followScenes(const GameReading& game);
+    /// Something stands over the running race and shows keys of its own, as the pause does.
+    bool popupOverRace() const;
     /// Lets the menu finish counting a cup's rewards, then checks.
     void finalCheck();
 
-    /// On the whole screen, which is taller than the design space on a tall phone.
+    /// Anywhere on the glass, which is as tall as the phone's shape makes it: shorter than the
+    /// design space on a wide phone, taller on a tall one.
     engine::Point anywhere();
-    float screenHeight() const;
+    float glassHeight() const;
+    /// Whether a finger can reach that point, in view points.
+    bool onGlass(engine::Point view) const;
     int between(int least, int most);
     bool chance(double p);
 
@@ -95,8 +102,9 @@ private:
     std::mt19937 random_;
     Autopilot autopilot_;
     bool driving_ = false;
-    bool raceDecided_ = false;  // whether the autopilot drives this race
-    int left_ = 0;              // frames still to play
+    bool raceDecided_ = false;
+    bool drivesRace_ = false;  // whether the autopilot drives this race
+    int left_ = 0;             // frames still to play
 
     std::map<std::string, int64_t> sceneFrames_;
     std::set<int> raceStates_;
@@ -110,6 +118,12 @@ private:
     MenuView lastView_ = MenuView::None;
     bool hurrying_ = false;
     bool leaving_ = false;
+
+    /// Keys other than the race's own show over it, as they do under the pause.
+    bool underPopup_ = false;
+    int64_t popupFrames_ = 0;
+    int popupStretch_ = 0;
+    int longestPopup_ = 0;
 };
 
 }  // namespace drive
