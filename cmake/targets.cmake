@@ -26,3 +26,16 @@ function(vexoria_tests name)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
+
+# vexoria_test_in_new_home(name home [CONFIG file] COMMAND command...)
+# A test whose command plays in `home`, emptied first by the test itself, so that every run of
+# the test, repeated or not, starts from a first start. CONFIG is given to the home as its
+# downloaded configuration.
+function(vexoria_test_in_new_home name home)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "CONFIG" "COMMAND")
+  set(prepare "rm -rf \"$0\"")
+  if(arg_CONFIG)
+    string(APPEND prepare " && mkdir -p \"$0/cache\" && cp \"${arg_CONFIG}\" \"$0/cache/vx_config.xml\"")
+  endif()
+  add_test(NAME ${name} COMMAND sh -c "${prepare} && exec \"$@\"" ${home} ${arg_COMMAND})
+endfunction()

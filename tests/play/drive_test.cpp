@@ -14,6 +14,9 @@
 #include "drive/runner.h"
 #include "drive/session.h"
 #include "drive/state.h"
+#include "frw/callback/manager.h"
+#include "frw/callback/subscription.h"
+#include "frw/ipt/managerext.h"
 #include "game/data/control_scheme.h"
 #include "game/race/controls/player.h"
 #include "game/race/items/cone.h"
@@ -86,6 +89,38 @@ TEST_F(Drive, TouchesReachTheGameInTheSurfacesPoints) {
     EXPECT_THAT(stand_in::record().touches,
                 ElementsAre("began 99 at 160,240", "ended 99 at 160,240", "began 3 at 10,20",
                             "moved 3 at 11,21", "ended 3 at 11,21"));
+}
+
+TEST_F(Drive, TimesTheGesturesByTheFramesHoweverFastTheyAreStepped) {
+    frw::ipt::managerext::enableAllGestures();
+    using Channel = frw::callback::manager;
+    struct Heard : frw::callback::listener {
+        void onCallback(Channel* channel) override {
+            gestures.push_back(channel == Channel::TouchLong()     ? "long press"
+                               : channel == Channel::TouchSwipeH() ? "swipe"
+                                                                   : "release");
+        }
+        std::vector<std::string> gestures;
+    } heard;
+    const frw::callback::Subscription subscription(
+        heard, {Channel::TouchLong(), Channel::TouchSwipeH(), Channel::TouchEnd()});
+    // A frame is a thirtieth of a second: a long press lasts 2 s, a swipe less than 0.4 s. Each
+    // gesture ends well away from the buttons, and after the window of a double tap.
+    struct Case {
+        int frames;
+        int movedTo;
+        const char* gesture;
+    };
+    for (const auto [frames, movedTo, gesture] :
+         {Case{60, 40, "long press"}, Case{59, 40, "release"}, Case{11, 200, "swipe"},
+          Case{12, 200, "release"}}) {
+        heard.gestures.clear();
+        run(
+            fmt::format("touch 1 down 40 40\nwait {}\ntouch 1 move {} 40\ntouch 1 up {} 40\n"
+                        "wait 10",
+                        frames, movedTo, movedTo));
+        EXPECT_THAT(heard.gestures, ElementsAre(gesture)) << frames << " frames";
+    }
 }
 
 TEST_F(Drive, KeepsTheAlertsAndFrameworkErrorsAndATapClosesAnAlert) {

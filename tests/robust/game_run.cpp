@@ -96,9 +96,17 @@ GameProcess::~GameProcess() {
     }
 }
 
-bool GameProcess::printedState(std::chrono::milliseconds limit) {
+bool GameProcess::printedStates(size_t count, std::chrono::milliseconds limit) {
     const auto until = Clock::now() + limit;
-    while (output().find('{') == std::string::npos) {
+    // Each state is a line of its own, the only lines that start with a brace.
+    const auto printed = [this] {
+        const std::string lines = '\n' + output();
+        size_t found = 0;
+        for (size_t at = lines.find("\n{"); at != std::string::npos; at = lines.find("\n{", at + 1))
+            ++found;
+        return found;
+    };
+    while (printed() < count) {
         if (Clock::now() > until || wait(std::chrono::milliseconds(0))) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -38,8 +38,8 @@ public:
     GameProcess& operator=(const GameProcess&) = delete;
     ~GameProcess();
 
-    /// Whether it has printed a `state` line by now, waiting up to `limit` for one.
-    bool printedState(std::chrono::milliseconds limit);
+    /// Whether it has printed `count` `state` lines by now, waiting up to `limit` for them.
+    bool printedStates(size_t count, std::chrono::milliseconds limit);
     void kill();
     /// The exit status, or 128 and the signal's number; nothing while it still runs at `limit`.
     std::optional<int> wait(std::chrono::milliseconds limit);

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 #include <random>
-#include <thread>
 
 #include "common/temporary_directory.h"
 #include "game_run.h"
@@ -115,20 +115,25 @@ TEST_F(HardHome, AFirstStartInAHomeThatCannotBeWrittenReachesTheMenu) {
 }
 
 // Saves come thick and fast, dozens a second: the scheme and the sound change and are stored,
-// over and over, for longer than any kill waits.
+// over and over, and each round ends in a state line. Past the rounds the game waits in the menu
+// until it is killed, so that no kill comes too late.
+constexpr int kSavingRounds = 2000;
+/// The kills come after at most this many rounds, far fewer than the game plays.
+constexpr int kLatestKill = 100;
+
 std::string savingScript() {
     std::string script = fmt::format("{}state\n", kToTheMenu);
-    for (int round = 0; round < 400; ++round)
+    for (int round = 0; round < kSavingRounds; ++round)
         script +=
             "press Key_Options\npress Key_Right\npress SkinSoundTV\npress Key_Left\n"
-            "press SkinSoundTV\npress Back\n";
-    return script;
+            "press SkinSoundTV\npress Back\nstate\n";
+    return script + fmt::format("wait {}\n", std::numeric_limits<int>::max());
 }
 
 /// Waits until a save file is being written, as a new file beside the old one that replaces it
-/// once whole.
+/// once whole. The deadline only catches a game that no longer saves.
 bool caughtSaving(const fs::path& home) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     std::error_code ignored;
     while (std::chrono::steady_clock::now() < until)
         for (const char* file : {"cache/gamedata.bin.new", "store/gamedata2.bin.new"})
@@ -145,15 +150,18 @@ TEST_F(HardHome, AGameKilledWhileItSavesKeepsTheOldProgressOrTheNew) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         {
             GameProcess game({.home = home_}, savingScript());
-            ASSERT_TRUE(game.printedState(std::chrono::seconds(120))) << game.error();
-            if (kill % 2 == 0)
-                std::this_thread::sleep_for(
-                    std::chrono::milliseconds(std::uniform_int_distribution(0, 1500)(random)));
-            else
+            // The first state is the menu's, before any round.
+            const int rounds = std::uniform_int_distribution(0, kLatestKill)(random);
+            ASSERT_TRUE(game.printedStates(size_t(rounds) + 1, std::chrono::seconds(300)))
+                << game.error();
+            // Half the kills fall wherever the rounds have come to, half while a file is written.
+            if (kill % 2 == 1) {
                 ASSERT_TRUE(caughtSaving(home_)) << "no save was seen";
-            ASSERT_FALSE(game.wait(std::chrono::milliseconds(0))) << "it ended before the kill";
+            }
+            ASSERT_FALSE(game.wait(std::chrono::milliseconds(0)))
+                << "it ended before the kill: " << game.error();
             game.kill();
-            game.wait(std::chrono::seconds(10));
+            game.wait(std::chrono::seconds(60));
         }
         const GameRun after = runGame({.home = home_}, fmt::format("{}state\n", kToTheMenu));
         ASSERT_TRUE(after.clean()) << after.error;

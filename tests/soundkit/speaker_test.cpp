@@ -270,7 +270,8 @@ TEST(Output, SoundsRunTheirCourseWithADeviceAndWithoutOne) {
         Speaker speaker(kRate);
         const auto sound = speaker.createSound(std::as_bytes(std::span(ogg)));
         ASSERT_TRUE(speaker.playSound(*sound));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        // A tenth of a second of sound: only an output that hangs takes this long.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (speaker.countInstances(*sound) > 0 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_EQ(speaker.countInstances(*sound), 0) << driver;

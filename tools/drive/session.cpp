@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <random>
 #include <stdexcept>
 
@@ -51,6 +52,7 @@ Session::Session(const Setup& setup, std::unique_ptr<engine::Application> applic
                                  .locations = {.package = setup.package, .home = home},
                                  .services = {.player = kPlayerName, .openPage = noteWebPage}});
     answerAlerts();
+    keepTimeByTheFrames();
     alertBox_.emplace(platform_->host().alerts());
     if (!application || !platform_->engine().run(std::move(application)))
         throw std::runtime_error("the game could not start");
@@ -76,6 +78,16 @@ void Session::answerAlerts() {
         host.alerts().open(std::move(alert));
         return engine::JavaValue();
     });
+}
+
+void Session::keepTimeByTheFrames() {
+    using namespace std::chrono;
+    // Counted exactly, so that 60 frames are two seconds to the millisecond.
+    using Frames = duration<int64_t, std::ratio<1, 30>>;
+    static_assert(duration_cast<nanoseconds>(Frames(1)) == desktop::kStepInterval);
+    const milliseconds start = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+    platform_->host().useWallClock(
+        [this, start] { return (start + duration_cast<milliseconds>(Frames(frame_))).count(); });
 }
 
 void Session::LogWatch::listen(engine::LogPriority priority, std::string_view tag,

@@ -22,7 +22,9 @@ namespace drive {
 inline constexpr const char* kPlayerName = "driver";
 
 /// The whole game on the desktop's services, without a window, stepped as fast as the machine
-/// goes. Everything reaches the game as a player's input would.
+/// goes. Everything reaches the game as a player's input would. Its wall clock moves on by a
+/// frame's time with each frame, so that a swipe or a long press is the same number of frames
+/// on any machine.
 class Session {
 public:
     struct Setup {
@@ -91,6 +93,7 @@ private:
     };
 
     void answerAlerts();
+    void keepTimeByTheFrames();
     void closeAlert();
 
     // In the order of their making: each may be needed until those after it have gone.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "frw/core/error.h"
 #include "frw/dsp/screen.h"
 #include "frw/res/manager.h"
@@ -193,6 +194,7 @@ void button::press(int finger) {
 }
 
 void button::complete() {
+    engine::log(engine::LogPriority::Debug, "frw", fmt::format("{} pressed", name()));
     onRelease();
     onPressed();
     pressCallback_.executeOnce();

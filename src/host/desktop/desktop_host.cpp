@@ -75,6 +75,7 @@ std::string DesktopHost::systemProperty(std::string_view name) {
 }
 
 int64_t DesktopHost::wallClockMilliseconds() {
+    if (wallClock_) return wallClock_();
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }

@@ -35,6 +35,12 @@ public:
 
     void setSystemProperty(std::string name, std::string value);
 
+    /// Milliseconds since 1970.
+    using WallClock = std::function<int64_t()>;
+    /// Reads the wall clock from `clock` in place of the computer's, as a tool that steps the game
+    /// faster than real time does, so that a gesture lasts as many frames on any machine.
+    void useWallClock(WallClock clock) { wallClock_ = std::move(clock); }
+
     /// The alert boxes that the game has opened and the player has not yet closed.
     Alerts& alerts() { return alerts_; }
     /// Whether the game has asked to be closed.
@@ -50,6 +56,7 @@ private:
     std::set<Key, std::less<>> reportedMissing_;
     std::map<std::string, std::string, std::less<>> properties_;
     Alerts alerts_;
+    WallClock wallClock_;
     bool finished_ = false;
 };
 

@@ -90,6 +90,9 @@ private:
     void deliver(const Input& input) {
         if (const auto* touch = std::get_if<input::Touch>(&input)) {
             engine_.touch(touch->phase, kMouseFinger, touch->view);
+            // By now a button under the mouse has said that it was pressed, if it was.
+            if (touch->phase == engine::TouchPhase::Ended)
+                engine::log(engine::LogPriority::Debug, "host", "the mouse button is released");
         } else if (std::holds_alternative<input::BackKey>(input)) {
             engine_.backKey();
         } else if (const auto* drive = std::get_if<input::Drive>(&input)) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/seeded_random.h"
+#include "common/temporary_directory.h"
 #include "frw/file/crc.h"
 #include "frw/math/crc.h"
 #include "frw/math/random.h"
@@ -194,7 +195,8 @@ TEST(Checksums, AreTheStandardCrc32) {
 }
 
 TEST(Checksums, OfAFileOnDisk) {
-    const std::string path = testing::TempDir() + "checksum.txt";
+    const tools::TemporaryDirectory directory;
+    const std::string path = directory.path() / "checksum.txt";
     FILE* file = std::fopen(path.c_str(), "wb");
     std::fputs("123456789", file);
     std::fclose(file);

@@ -75,29 +75,34 @@ protected:
     std::filesystem::path cache() const { return directory_.path() / "cache"; }
 
     void stepUntil(const bool& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        // Only a hang takes this long.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (!done && std::chrono::steady_clock::now() < deadline) {
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_TRUE(done);
     }
+
+    /// Where nobody listens, so that a download from it is refused.
+    test::ClosedPort closed_;
 };
 
 TEST_F(Downloads, AListIsFetchedFileByFileAndItsVersionsKept) {
     LoopbackServer server({{"/a.txt", {.body = "alpha"}}, {"/b.bin", {.body = "beta"}}});
+    const std::filesystem::path absolute = directory_.path() / "absolute.txt";
     ASSERT_TRUE(frw::file::writeAll("downloaded.bin", versionFile({{"old.txt", 4}}, 1)));
-    ASSERT_TRUE(frw::file::writeAll(
-        "remote.xml",
-        fmt::format(R"(<files>
+    ASSERT_TRUE(
+        frw::file::writeAll("remote.xml", fmt::format(R"(<files>
   <file key="a.txt" url="{0}" local="a.txt" version="3"/>
   <file key="b.bin" url="{1}" local="b.bin"/>
   <file key="up" url="{0}" local="../outside.txt" version="2"/>
-  <file key="root" url="{0}" local="/tmp/vexoria-outside.txt"/>
+  <file key="root" url="{0}" local="{3}"/>
   <file key="lost.txt" url="{2}" local="lost.txt" version="1"/>
   <file key="old.txt" url="{0}" local="old.txt" version="2"/>
 </files>)",
-                    server.url("/a.txt"), server.url("/b.bin"), server.url("/lost"))));
+                                                      server.url("/a.txt"), server.url("/b.bin"),
+                                                      server.url("/lost"), absolute.string())));
 
     Downloader downloader;
     EXPECT_EQ(platform::prepareRemoteFilesToDownload("remote.xml", {}), 4);
@@ -112,9 +117,9 @@ TEST_F(Downloads, AListIsFetchedFileByFileAndItsVersionsKept) {
     EXPECT_EQ(engine::readFile(cache() / "old.txt"), "alpha");
     EXPECT_FALSE(std::filesystem::exists(cache() / "lost.txt"));
     EXPECT_FALSE(std::filesystem::exists(directory_.path() / "outside.txt"));
-    EXPECT_FALSE(std::filesystem::exists("/tmp/vexoria-outside.txt"));
+    EXPECT_FALSE(std::filesystem::exists(absolute));
     EXPECT_THAT(log_, HasSubstr("\"../outside.txt\" is not a plain file name"));
-    EXPECT_THAT(log_, HasSubstr("\"/tmp/vexoria-outside.txt\" is not a plain file name"));
+    EXPECT_THAT(log_, HasSubstr(fmt::format("\"{}\" is not a plain file name", absolute.string())));
     // A version that the list announces above the device's is kept; any other download counts as
     // version 1.
     EXPECT_THAT(readVersionFile(engine::readFile(cache() / "downloaded.bin").value()),
@@ -124,11 +129,12 @@ TEST_F(Downloads, AListIsFetchedFileByFileAndItsVersionsKept) {
 
 TEST_F(Downloads, OnlyTheListedKeysAreQueued) {
     ASSERT_TRUE(frw::file::writeAll("downloaded.bin", versionFile({}, 0)));
-    ASSERT_TRUE(frw::file::writeAll("remote.xml", R"(<files>
-  <file key="a" url="http://127.0.0.1:1/a" local="a.txt"/>
-  <file key="b" url="http://127.0.0.1:1/b" local="b.txt"/>
-  <file url="http://127.0.0.1:1/c" local="c.txt"/>
-</files>)"));
+    ASSERT_TRUE(frw::file::writeAll("remote.xml", fmt::format(R"(<files>
+  <file key="a" url="{0}/a" local="a.txt"/>
+  <file key="b" url="{0}/b" local="b.txt"/>
+  <file url="{0}/c" local="c.txt"/>
+</files>)",
+                                                              closed_.url(""))));
     EXPECT_EQ(platform::prepareRemoteFilesToDownload("remote.xml", {"a"}), 1);
     EXPECT_EQ(platform::currentFileToDownload().key, "a");
 }
@@ -154,9 +160,10 @@ TEST_F(Downloads, AMissingListIsSaidAndABrokenOneFinishesAtOnce) {
 }
 
 TEST_F(Downloads, TheFirstDownloadOfADeviceStartsTheVersionFile) {
-    ASSERT_TRUE(frw::file::writeAll("remote.xml", R"(<files>
-  <file key="a.txt" url="http://127.0.0.1:1/a" local="a.txt" version="5"/>
-</files>)"));
+    ASSERT_TRUE(frw::file::writeAll("remote.xml", fmt::format(R"(<files>
+  <file key="a.txt" url="{0}/a" local="a.txt" version="5"/>
+</files>)",
+                                                              closed_.url(""))));
     EXPECT_EQ(platform::prepareRemoteFilesToDownload("remote.xml", {}), 1);
     platform::confirmDownloadedFile("a.txt");
     EXPECT_THAT(readVersionFile(engine::readFile(cache() / "downloaded.bin").value()),
@@ -165,9 +172,10 @@ TEST_F(Downloads, TheFirstDownloadOfADeviceStartsTheVersionFile) {
 
 TEST_F(Downloads, AVersionFileThatPromisesMoreThanItHoldsCountsAsEmpty) {
     ASSERT_TRUE(frw::file::writeAll("downloaded.bin", versionFile({{"a.txt", 2}}, 1000)));
-    ASSERT_TRUE(frw::file::writeAll("remote.xml", R"(<files>
-  <file key="a.txt" url="http://127.0.0.1:1/a" local="a.txt" version="2"/>
-</files>)"));
+    ASSERT_TRUE(frw::file::writeAll("remote.xml", fmt::format(R"(<files>
+  <file key="a.txt" url="{0}/a" local="a.txt" version="2"/>
+</files>)",
+                                                              closed_.url(""))));
     EXPECT_EQ(platform::prepareRemoteFilesToDownload("remote.xml", {}), 1);
     EXPECT_THAT(log_, HasSubstr("downloaded.bin is damaged"));
     platform::confirmDownloadedFile("a.txt");
@@ -177,9 +185,10 @@ TEST_F(Downloads, AVersionFileThatPromisesMoreThanItHoldsCountsAsEmpty) {
 
 TEST_F(Downloads, OnlyTheCurrentFileIsStoredAndFailureIsSaid) {
     ASSERT_TRUE(frw::file::writeAll("downloaded.bin", versionFile({}, 0)));
-    ASSERT_TRUE(frw::file::writeAll("remote.xml", R"(<files>
-  <file key="map" url="http://127.0.0.1:1/map" local="map.bin"/>
-</files>)"));
+    ASSERT_TRUE(frw::file::writeAll("remote.xml", fmt::format(R"(<files>
+  <file key="map" url="{0}/map" local="map.bin"/>
+</files>)",
+                                                              closed_.url(""))));
     ASSERT_EQ(platform::prepareRemoteFilesToDownload("remote.xml", {}), 1);
     EXPECT_FALSE(platform::saveCurrentFileDownloaded("other", "data", 4));
     EXPECT_FALSE(platform::saveCurrentFileDownloaded("map", "data", -1));

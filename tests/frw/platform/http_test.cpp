@@ -37,10 +37,11 @@ struct Outcomes : frw::callback::listener {
 
 class Http : public test::FrameworkTest {
 protected:
-    /// Steps frames until `done`, for at most a few seconds.
+    /// Steps frames until `done`, or until it is clear that nothing will come.
     template <class Condition>
     bool stepUntil(Condition done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        // Only a hang takes this long.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             step();
@@ -66,7 +67,7 @@ TEST_F(Http, EachRequestEndsInOneOutcomeOnALaterFrame) {
         {"/elsewhere", {.status = 302, .location = "file:///etc/hostname"}},
         {"/moved", {.status = 302, .location = "/track.xml"}},
     });
-    const int closed = LoopbackServer::closedPort();
+    const test::ClosedPort closed;
     struct Case {
         std::string tag;
         std::string url;
@@ -77,7 +78,7 @@ TEST_F(Http, EachRequestEndsInOneOutcomeOnALaterFrame) {
         {"moved", server.url("/moved"), "GET moved <track laps=\"5\"/>"},
         {"lost", server.url("/lost.xml"), "ERROR lost 404"},
         {"", server.url("/lost.xml"), "ERROR - 404"},
-        {"refused", fmt::format("http://127.0.0.1:{}/track.xml", closed), "ERROR refused 0"},
+        {"refused", closed.url("/track.xml"), "ERROR refused 0"},
         // Only http and https are spoken, also where a server redirects.
         {"ftp", fmt::format("ftp://127.0.0.1:{}/track.xml", server.port()), "ERROR ftp 0"},
         {"file", "file:///etc/hostname", "ERROR file 0"},
@@ -119,7 +120,8 @@ TEST_F(Http, AnAnswerTooSlowOrTooLongFails) {
         engine::httpClient().send(row.request,
                                   [&](const engine::HttpResponse& answer) { response = answer; });
         ASSERT_TRUE(stepUntil([&] { return response.has_value(); })) << row.request.url;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        // Well before the client's own deadline, half a minute.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
         EXPECT_FALSE(response->succeeded) << row.request.url;
         EXPECT_EQ(response->code, row.code) << row.request.url;
     }

@@ -11,13 +11,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
 namespace test {
 namespace {
-
-constexpr int kReadTimeoutMs = 500;
 
 int boundSocket() {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -44,16 +43,33 @@ std::string reason(int status) {
     }
 }
 
-/// The request's head, up to its empty line; empty when it does not come in time.
-std::string readHead(int connection) {
+std::string url(int port, std::string_view path) {
+    return fmt::format("http://127.0.0.1:{}{}", port, path);
+}
+
+/// Whether `bytes` could be part of a request's head, which is text.
+bool text(std::string_view bytes) {
+    return std::ranges::all_of(bytes, [](char c) {
+        return c == '\r' || c == '\n' || c == '\t' || (c >= ' ' && c <= '~');
+    });
+}
+
+/// The request's head, up to its empty line, however long the client takes. Empty when the client
+/// closes the connection first, sends what is no HTTP (as a TLS greeting), or `stop` is readable,
+/// as when the server goes.
+std::string readHead(int connection, int stop) {
+    // Far more than any client of the tests sends.
+    constexpr size_t kLongestHead = 64 * 1024;
     std::string head;
     std::array<char, 1024> buffer{};
     while (head.find("\r\n\r\n") == std::string::npos) {
-        pollfd waiting{.fd = connection, .events = POLLIN};
-        if (poll(&waiting, 1, kReadTimeoutMs) <= 0) return {};
+        std::array<pollfd, 2> waiting{
+            {{.fd = connection, .events = POLLIN}, {.fd = stop, .events = POLLIN}}};
+        if (poll(waiting.data(), waiting.size(), -1) <= 0 || waiting[1].revents) return {};
         const ssize_t count = read(connection, buffer.data(), buffer.size());
-        if (count <= 0) return {};
+        if (count <= 0 || !text({buffer.data(), size_t(count)})) return {};
         head.append(buffer.data(), size_t(count));
+        if (head.size() > kLongestHead) return {};
     }
     return head;
 }
@@ -118,19 +134,12 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::url(std::string_view path) const {
-    return fmt::format("http://127.0.0.1:{}{}", port_, path);
+    return test::url(port_, path);
 }
 
 std::vector<std::string> LoopbackServer::requests() const {
     const std::lock_guard lock(mutex_);
     return requests_;
-}
-
-int LoopbackServer::closedPort() {
-    const int socket = boundSocket();
-    const int port = portOf(socket);
-    close(socket);
-    return port;
 }
 
 void LoopbackServer::serve() {
@@ -163,7 +172,7 @@ void LoopbackServer::answer(int connection) {
         close(connection);
         return;
     }
-    const std::string head = readHead(connection);
+    const std::string head = readHead(connection, wake_[0]);
     // "GET /path HTTP/1.1"
     const size_t start = head.find(' ') + 1;
     const std::string path = head.substr(start, head.find(' ', start) - start);
@@ -180,6 +189,17 @@ void LoopbackServer::answer(int connection) {
     if (!reply.location.empty()) response += fmt::format("Location: {}\r\n", reply.location);
     writeAll(connection, response + "\r\n" + reply.body);
     close(connection);
+}
+
+// Bound and never listening: the system refuses every connection to the port.
+ClosedPort::ClosedPort() : socket_(boundSocket()), port_(portOf(socket_)) {}
+
+ClosedPort::~ClosedPort() {
+    close(socket_);
+}
+
+std::string ClosedPort::url(std::string_view path) const {
+    return test::url(port_, path);
 }
 
 }  // namespace test

@@ -41,9 +41,6 @@ public:
     /// for each client that would not go on.
     std::vector<std::string> requests() const;
 
-    /// A port on which nobody listens, so that a connection to it is refused.
-    static int closedPort();
-
 private:
     struct Tls;
 
@@ -60,6 +57,24 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> requests_;
     std::thread thread_;
+};
+
+/// A port of 127.0.0.1 on which nobody listens, so that a connection to it is refused. It is held,
+/// bound, for as long as this object lives, so that no other program can take it meanwhile.
+class ClosedPort {
+public:
+    ClosedPort();
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+    ~ClosedPort();
+
+    int port() const { return port_; }
+    /// "http://127.0.0.1:port" followed by the path.
+    std::string url(std::string_view path) const;
+
+private:
+    int socket_ = -1;
+    int port_ = 0;
 };
 
 }  // namespace test

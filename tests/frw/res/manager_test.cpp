@@ -1,3 +1,5 @@
+#include <time.h>
+
 #include <chrono>
 
 #include "frw/res/manager_batch.h"
@@ -124,12 +126,19 @@ TEST_F(Managers, OwnersMayLetGoInAnyOrder) {
 }
 
 // Scans of the registry would cost seconds even in an optimised build; an instrumented build is
-// some twenty times slower at everything.
+// some twenty times slower at everything. The time is the processor's spent on this thread, which
+// other programs on a busy machine do not lengthen.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr std::chrono::milliseconds kPushAndPopBudget{5000};
 #else
 constexpr std::chrono::milliseconds kPushAndPopBudget{500};
 #endif
+
+std::chrono::nanoseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 // A race makes and drops dozens of scrolled sprites a frame among thousands.
 TEST_F(Managers, ThousandsOfScrolledSpritesStayCheapToPushAndPop) {
@@ -145,12 +154,12 @@ TEST_F(Managers, ThousandsOfScrolledSpritesStayCheapToPushAndPop) {
     };
     for (int i = 0; i < 3000; ++i) add();
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = threadTime();
     for (int frame = 0; frame < 100; ++frame) {
         for (int i = 0; i < 30; ++i) crowd.erase(crowd.begin() + (frame * 97 + i * 89) % 2970);
         for (int i = 0; i < 30; ++i) add();
     }
-    const auto spent = std::chrono::steady_clock::now() - start;
+    const auto spent = threadTime() - start;
     EXPECT_EQ(batch->node().getChildren().size(), 3000u);
     // 6,000 pushes and pops; scans of the registry would cost seconds.
     EXPECT_LT(spent, kPushAndPopBudget);

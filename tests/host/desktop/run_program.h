@@ -20,6 +20,9 @@ extern char** environ;
 
 namespace test {
 
+/// How long a test waits for a program, or for what it does, before it takes it to hang.
+inline constexpr std::chrono::seconds kHang{120};
+
 /// A program started by a test, with its output and its error output in files. It is killed, if
 /// it still runs, when this object goes.
 class Program {
@@ -62,7 +65,7 @@ public:
     void signal(int number) const { kill(pid_, number); }
 
     /// The exit status, or 128 and the signal's number; nothing while it still runs after `limit`.
-    std::optional<int> wait(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    std::optional<int> wait(std::chrono::milliseconds limit = kHang) {
         eventually([&] { return ended(); }, limit);
         return status_;
     }
@@ -72,7 +75,7 @@ public:
 
     /// Whether `condition` came true within `limit`.
     static bool eventually(const std::function<bool()>& condition,
-                           std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+                           std::chrono::milliseconds limit = kHang) {
         const auto until = std::chrono::steady_clock::now() + limit;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > until) return false;

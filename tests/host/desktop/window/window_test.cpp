@@ -183,16 +183,55 @@ protected:
             marks, [&](const Mark& mark) { return pixel(picture, mark.at) == mark.colour; });
     }
 
-    /// Clicks a panel's button until the next panel shows: a click may come before the panel's
-    /// fade has ended and it takes touches.
-    bool clickUntil(Point button, std::initializer_list<Mark> next,
-                    std::chrono::seconds interval = std::chrono::seconds(5)) {
-        for (int attempt = 0; attempt < 30 / interval.count(); ++attempt) {
-            click(button);
-            if (Program::eventually([&] { return shows(next); }, interval)) return true;
+    /// How many times the game has logged `text` by now.
+    size_t timesLogged(std::string_view text) const {
+        const std::string log = game_->error();
+        size_t count = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++count;
+        return count;
+    }
+
+    /// Clicks at a point of the surface, and waits until the game has weighed the click.
+    bool clickTaken(Point design) {
+        const size_t released = timesLogged(kReleased);
+        click(design);
+        return Program::eventually([&] { return timesLogged(kReleased) > released; }, kHang);
+    }
+
+    /// Clicks a button until the game says that it was pressed: a click may come before the
+    /// panel's fade has ended and it takes touches. A click is sent again only once the game has
+    /// let the last one go by, so that none is left to land on the next panel.
+    bool press(Point button, std::string_view name) {
+        const std::string pressed = fmt::format("{} pressed", name);
+        const auto until = std::chrono::steady_clock::now() + kHang;
+        while (std::chrono::steady_clock::now() < until) {
+            const size_t before = timesLogged(pressed);
+            if (!clickTaken(button)) return false;
+            if (timesLogged(pressed) > before) return true;
         }
         return false;
     }
+
+    /// Clicks through the maker's logo and the intro until the main menu shows. The clicks go
+    /// where none of these screens has a button, so that however many come, none presses anything.
+    bool skipToTheMenu() {
+        constexpr Point kNoButton{300, 380};
+        const auto until = std::chrono::steady_clock::now() + kHang;
+        while (std::chrono::steady_clock::now() < until)
+            if (!clickTaken(kNoButton) ||
+                Program::eventually([&] { return shows(kMenu); }, std::chrono::seconds(1)))
+                return shows(kMenu);
+        return false;
+    }
+
+    /// Whether the screen comes to show `marks`.
+    bool comesToShow(std::initializer_list<Mark> marks) {
+        return Program::eventually([&] { return shows(marks); }, kHang);
+    }
+
+    /// What the game logs of each click once it has handed the click on.
+    static constexpr std::string_view kReleased = "the mouse button is released";
 
     tools::TemporaryDirectory directory_;
     std::optional<Program> server_;
@@ -250,8 +289,7 @@ TEST_F(DesktopWindow, ShowsTheSurfaceAsItIsInAWindowOfItsSizeAndScaledInAnyOther
     std::filesystem::create_directories(home / "cache");
     seenTheIntro(home);
     startGame(home, kSurface);
-    const auto second = std::chrono::seconds(1);
-    ASSERT_TRUE(clickUntil({300, 380}, kMenu, second)) << game_->error();
+    ASSERT_TRUE(skipToTheMenu()) << game_->error();
     // From drawn straight into the window to scaled into it, and back.
     resize(kWindow);
     EXPECT_TRUE(Program::eventually([&] { return shows(kMenu); }));
@@ -267,23 +305,26 @@ TEST_F(DesktopWindow, PlaysFromTheMenusToARaceAndDrivesByTheKeys) {
     startGame(home);
     xdotool(fmt::format("windowfocus --sync {}", window_));
     constexpr Rgba8 kConfirm{242, 128, 31, 255}, kRed{226, 59, 59, 255}, kPanel{43, 38, 64, 255};
-    // The logo and the intro give way to a click; then the main menu shows its play button. The
-    // clicks go where the menu has no button, and so may come often.
-    ASSERT_TRUE(clickUntil({300, 380}, kMenu, std::chrono::seconds(1))) << game_->error();
-    // Play, then arcade, the first track and the first car. The tracks have no button where
-    // arcade was.
-    ASSERT_TRUE(clickUntil({160, 220}, {{{75, 238}, {94, 26, 51, 255}}, {{200, 240}, kRed}}));
-    ASSERT_TRUE(clickUntil({160, 240}, {{{160, 421}, kConfirm}, {{160, 150}, kPanel}},
-                           std::chrono::seconds(1)));
-    ASSERT_TRUE(clickUntil({160, 421}, {{{160, 421}, kConfirm}, {{80, 216}, {255, 225, 77, 255}}}));
+    // The logo and the intro give way to a click; then the main menu shows its play button.
+    ASSERT_TRUE(skipToTheMenu()) << game_->error();
+    // Play, then arcade among the kinds of game; the first track, chosen as the list opens, and
+    // the first car, by the confirm button in the same place on either panel.
+    ASSERT_TRUE(press({160, 220}, "PULSANTE GIOCA")) << game_->error();
+    ASSERT_TRUE(comesToShow({{{75, 238}, {94, 26, 51, 255}}, {{200, 240}, kRed}}));
+    ASSERT_TRUE(press({160, 240}, "PULSANTE MOREGAMES")) << game_->error();
+    ASSERT_TRUE(comesToShow({{{160, 421}, kConfirm}, {{160, 150}, kPanel}}));
+    ASSERT_TRUE(press({160, 421}, "PULSANTE track play")) << game_->error();
+    ASSERT_TRUE(comesToShow({{{160, 421}, kConfirm}, {{80, 216}, {255, 225, 77, 255}}}));
+    ASSERT_TRUE(press({160, 421}, "PULSANTE cars play")) << game_->error();
     // The race scene's opening panel, with its button that starts the race.
     const Point go{293, 448};
-    ASSERT_TRUE(clickUntil({160, 421}, {{go, {244, 244, 244, 255}}}));
+    ASSERT_TRUE(comesToShow({{go, {244, 244, 244, 255}}})) << game_->error();
+    ASSERT_TRUE(press(go, "PULSANTE continue pregara")) << game_->error();
 
     // The steering arrows are dimmed until a finger holds them.
     constexpr Point kLeft{35, 440}, kRight{105, 440};
     constexpr Rgba8 kDim{128, 128, 128, 255};
-    ASSERT_TRUE(clickUntil(go, {{kLeft, kDim}, {kRight, kDim}}));
+    ASSERT_TRUE(comesToShow({{kLeft, kDim}, {kRight, kDim}}));
     // The player's car keeps to the middle of the screen, as the camera follows it.
     const engine::Rect car{{150, 228}, {20, 24}}, around{{100, 160}, {120, 160}};
     const auto look = [&](const engine::Rect& area) {
@@ -309,7 +350,7 @@ TEST_F(DesktopWindow, PlaysFromTheMenusToARaceAndDrivesByTheKeys) {
         return white;
     };
     const std::vector<bool> atNought = digits();
-    const auto limit = std::chrono::seconds(20);
+    const auto limit = kHang;
     ASSERT_TRUE(Program::eventually([&] { return digits() != atNought; }, limit));
 
     // With the gas held the car drives on (a new player's controls give gas of their own), and the
