@@ -1,17 +1,138 @@
 #include "drive/mix_recording.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
 #include "soundkit/speaker.h"
 
 namespace drive {
+namespace {
 
-MixRecording::MixRecording(const std::filesystem::path& path)
-    : mix_(path, kMixRate, tools::WavSamples::Pcm16) {}
+MixPart partOf(SoundRole role) {
+    switch (role) {
+        case SoundRole::Music: return MixPart::Music;
+        case SoundRole::PlayerEngine: return MixPart::Engine;
+        case SoundRole::Engines: return MixPart::Engines;
+        default: return MixPart::Effects;
+    }
+}
+
+/// Enough to tell a car at full speed from one just under it, and no more.
+float speedToCue(float share) {
+    constexpr float kSteps = 1000;
+    return std::round(share * kSteps) / kSteps;
+}
+
+}  // namespace
+
+const char* mixPartName(MixPart part) {
+    switch (part) {
+        case MixPart::Music: return "music";
+        case MixPart::Engine: return "engine";
+        case MixPart::Engines: return "engines";
+        case MixPart::Effects: return "effects";
+    }
+    return "";
+}
+
+const char* soundRoleName(SoundRole role) {
+    switch (role) {
+        case SoundRole::Music: return "music";
+        case SoundRole::PlayerEngine: return "engine";
+        case SoundRole::Engines: return "engines";
+        case SoundRole::Hit: return "hit";
+        case SoundRole::StartLight: return "light";
+        case SoundRole::Effect: return "effect";
+    }
+    return "";
+}
+
+std::filesystem::path mixPartPath(const std::filesystem::path& mix, MixPart part) {
+    std::filesystem::path path = mix;
+    return path.replace_extension(std::string(".") + mixPartName(part) + ".wav");
+}
+
+std::filesystem::path mixCuesPath(const std::filesystem::path& mix) {
+    std::filesystem::path path = mix;
+    return path.replace_extension(".cues.jsonl");
+}
+
+MixRecording::Parts::Parts(const std::filesystem::path& mix) : cues(mixCuesPath(mix)) {
+    if (!cues) throw std::runtime_error("cannot write " + mixCuesPath(mix).string());
+    for (const MixPart part : kMixParts)
+        files.push_back(std::make_unique<tools::WavWriter>(mixPartPath(mix, part), kMixRate,
+                                                           tools::WavSamples::Float32));
+}
+
+MixRecording::MixRecording(const std::filesystem::path& path, bool withParts)
+    : mix_(path, kMixRate, tools::WavSamples::Pcm16) {
+    if (withParts) parts_.emplace(path);
+}
+
+MixRecording::~MixRecording() {
+    if (parts_) parts_->cues.flush();
+}
 
 void MixRecording::frame() {
     samples_.fill(0);
-    if (soundkit::Speaker* speaker = soundkit::Speaker::current()) speaker->mix(samples_);
+    if (soundkit::Speaker* speaker = soundkit::Speaker::current()) {
+        if (parts_)
+            mixParts(*speaker);
+        else
+            speaker->mix(samples_);
+    }
     mix_.write(std::span<const int16_t>(samples_));
-    if (++frames_ % kFramesPerFlush == 0) mix_.flush();
+    ++frames_;
+    if (parts_) {
+        if (const std::optional<float> speed = playerSpeedShare())
+            parts_->cues << nlohmann::ordered_json{{"frame", frames_},
+                                                   {"speed", speedToCue(*speed)}}
+                         << '\n';
+        for (size_t i = 0; i < kMixParts.size(); ++i)
+            parts_->files[i]->write(std::span<const float>(parts_->samples[i]));
+    }
+    if (frames_ % kFramesPerFlush == 0) flush();
+}
+
+void MixRecording::mixParts(soundkit::Speaker& speaker) {
+    for (auto& part : parts_->samples) part.fill(0);
+    const std::map<const soundkit::Sound*, GameSound> sounds = loadedSounds();
+    std::set<uint64_t> heardNow;
+    speaker.mix(samples_, [&](const soundkit::Voice& voice, std::span<const float> samples) {
+        const auto found = sounds.find(voice.sound);
+        const SoundRole role = found == sounds.end() ? SoundRole::Effect : found->second.role;
+        auto& part = parts_->samples[static_cast<size_t>(partOf(role))];
+        std::ranges::transform(part, samples, part.begin(), std::plus());
+
+        const auto number = static_cast<uint64_t>(voice.id);
+        heardNow.insert(number);
+        if (parts_->heard.contains(number)) return;
+        // The frame counts from 1, as the script's state does, and is the one being recorded.
+        parts_->cues << nlohmann::ordered_json{{"frame", frames_ + 1},
+                                               {"start", number},
+                                               {"sound",
+                                                found == sounds.end() ? "" : found->second.path},
+                                               {"role", soundRoleName(role)}}
+                     << '\n';
+    });
+    cueEnds(heardNow);
+    parts_->heard = std::move(heardNow);
+}
+
+void MixRecording::cueEnds(const std::set<uint64_t>& heardNow) {
+    for (const uint64_t number : parts_->heard)
+        if (!heardNow.contains(number))
+            parts_->cues << nlohmann::ordered_json{{"frame", frames_ + 1}, {"end", number}} << '\n';
+}
+
+void MixRecording::flush() {
+    mix_.flush();
+    if (!parts_) return;
+    for (const auto& file : parts_->files) file->flush();
+    parts_->cues.flush();
 }
 
 }  // namespace drive

@@ -50,7 +50,7 @@ Session::Session(const Setup& setup, std::unique_ptr<engine::Application> applic
                                  .language = language(setup.language),
                                  .locations = {.package = setup.package, .home = home},
                                  .services = {.player = kPlayerName, .openPage = noteWebPage}});
-    if (!setup.mix.empty()) mix_.emplace(setup.mix);
+    if (!setup.mix.empty()) mix_.emplace(setup.mix, setup.mixParts);
     answerAlerts();
     alertBox_.emplace(platform_->host().alerts());
     if (!application || !platform_->engine().run(std::move(application)))

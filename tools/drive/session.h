@@ -37,6 +37,8 @@ public:
         std::filesystem::path package;
         /// Where what the speaker plays is recorded, frame by frame; nowhere when empty.
         std::filesystem::path mix;
+        /// With its parts and cues beside it, as `MixRecording` writes them.
+        bool mixParts = false;
     };
 
     /// Throws std::runtime_error when the application cannot start.
