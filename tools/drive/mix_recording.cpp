@@ -28,16 +28,6 @@ float speedToCue(float share) {
 
 }  // namespace
 
-const char* mixPartName(MixPart part) {
-    switch (part) {
-        case MixPart::Music: return "music";
-        case MixPart::Engine: return "engine";
-        case MixPart::Engines: return "engines";
-        case MixPart::Effects: return "effects";
-    }
-    return "";
-}
-
 const char* soundRoleName(SoundRole role) {
     switch (role) {
         case SoundRole::Music: return "music";
@@ -50,20 +40,10 @@ const char* soundRoleName(SoundRole role) {
     return "";
 }
 
-std::filesystem::path mixPartPath(const std::filesystem::path& mix, MixPart part) {
-    std::filesystem::path path = mix;
-    return path.replace_extension(std::string(".") + mixPartName(part) + ".wav");
-}
-
-std::filesystem::path mixCuesPath(const std::filesystem::path& mix) {
-    std::filesystem::path path = mix;
-    return path.replace_extension(".cues.jsonl");
-}
-
-MixRecording::Parts::Parts(const std::filesystem::path& mix) : cues(mixCuesPath(mix)) {
-    if (!cues) throw std::runtime_error("cannot write " + mixCuesPath(mix).string());
-    for (const MixPart part : kMixParts)
-        files.push_back(std::make_unique<tools::WavWriter>(mixPartPath(mix, part), kMixRate,
+MixRecording::Parts::Parts(const std::filesystem::path& mix) : cues(tools::mixCuesPath(mix)) {
+    if (!cues) throw std::runtime_error("cannot write " + tools::mixCuesPath(mix).string());
+    for (const std::string_view part : tools::kMixPartNames)
+        files.push_back(std::make_unique<tools::WavWriter>(tools::mixPartPath(mix, part), kMixRate,
                                                            tools::WavSamples::Float32));
 }
 
@@ -91,7 +71,7 @@ void MixRecording::frame() {
             parts_->cues << nlohmann::ordered_json{{"frame", frames_},
                                                    {"speed", speedToCue(*speed)}}
                          << '\n';
-        for (size_t i = 0; i < kMixParts.size(); ++i)
+        for (size_t i = 0; i < parts_->files.size(); ++i)
             parts_->files[i]->write(std::span<const float>(parts_->samples[i]));
     }
     if (frames_ % kFramesPerFlush == 0) flush();

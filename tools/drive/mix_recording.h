@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "common/mix_files.h"
 #include "common/wav_file.h"
 #include "drive/game.h"
 #include "soundkit/speaker.h"
@@ -21,17 +22,9 @@ inline constexpr int kMixRate = 22050;
 inline constexpr int kSamplesPerFrame = kMixRate / 30;
 static_assert(kSamplesPerFrame * 30 == kMixRate, "a frame holds a whole number of samples");
 
-/// The parts that a recorded mix can be taken apart into, each a file beside the mix's own.
+/// The parts of `tools::kMixPartNames`, in their order.
 enum class MixPart { Music, Engine, Engines, Effects };
-inline constexpr std::array kMixParts = {MixPart::Music, MixPart::Engine, MixPart::Engines,
-                                         MixPart::Effects};
 
-/// "music", "engine", "engines" or "effects".
-const char* mixPartName(MixPart part);
-/// "race.wav" gives "race.music.wav" and so on.
-std::filesystem::path mixPartPath(const std::filesystem::path& mix, MixPart part);
-/// "race.wav" gives "race.cues.jsonl".
-std::filesystem::path mixCuesPath(const std::filesystem::path& mix);
 /// "hit", "light" and so on, as the cues name a sound's role.
 const char* soundRoleName(SoundRole role);
 
@@ -63,7 +56,7 @@ private:
     struct Parts {
         explicit Parts(const std::filesystem::path& mix);
         std::vector<std::unique_ptr<tools::WavWriter>> files;
-        std::array<std::array<float, kSamplesPerFrame>, kMixParts.size()> samples{};
+        std::array<std::array<float, kSamplesPerFrame>, tools::kMixPartNames.size()> samples{};
         std::ofstream cues;
         std::set<uint64_t> heard;  // the voices heard in the frame before
     };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+namespace tools {
+
+/// The parts that a recorded mix is taken apart into, each a file beside the mix's own.
+inline constexpr std::array<std::string_view, 4> kMixPartNames = {"music", "engine", "engines",
+                                                                  "effects"};
+
+/// "race.wav" and "music" give "race.music.wav".
+inline std::filesystem::path mixPartPath(std::filesystem::path mix, std::string_view part) {
+    return mix.replace_extension(std::string(".").append(part).append(".wav"));
+}
+
+/// "race.wav" gives "race.cues.jsonl".
+inline std::filesystem::path mixCuesPath(std::filesystem::path mix) {
+    return mix.replace_extension(".cues.jsonl");
+}
+
+}  // namespace tools
