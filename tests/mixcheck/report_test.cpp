@@ -43,7 +43,9 @@ struct Race {
             {"music", tone(1000, music)},
             {"engine", tone(500, engine)},
             {"engines", tone(300, engines)},
-            {"effects", tone(2000, hit, hitStart, kHitFrames * kFrame)}};
+            {"hits", tone(2000, hit, hitStart, kHitFrames * kFrame)},
+            {"lights", tone(0, 0)},
+            {"effects", tone(0, 0)}};
         std::vector<float> mix(kFrames * kFrame);
         for (const auto& [name, samples] : parts) {
             recording.parts[name] = {.sampleRate = kRate, .samples = samples};

@@ -7,8 +7,9 @@
 namespace tools {
 
 /// The parts that a recorded mix is taken apart into, each a file beside the mix's own.
-inline constexpr std::array<std::string_view, 4> kMixPartNames = {"music", "engine", "engines",
-                                                                  "effects"};
+/// The hits and the start lights have parts of their own, so that neither is measured in the other.
+inline constexpr std::array<std::string_view, 6> kMixPartNames = {"music", "engine", "engines",
+                                                                  "hits",  "lights", "effects"};
 
 /// "race.wav" and "music" give "race.music.wav".
 inline std::filesystem::path mixPartPath(std::filesystem::path mix, std::string_view part) {

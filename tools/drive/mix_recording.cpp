@@ -16,8 +16,11 @@ MixPart partOf(SoundRole role) {
         case SoundRole::Music: return MixPart::Music;
         case SoundRole::PlayerEngine: return MixPart::Engine;
         case SoundRole::Engines: return MixPart::Engines;
-        default: return MixPart::Effects;
+        case SoundRole::Hit: return MixPart::Hits;
+        case SoundRole::StartLight: return MixPart::Lights;
+        case SoundRole::Effect: return MixPart::Effects;
     }
+    return MixPart::Effects;
 }
 
 /// Enough to tell a car at full speed from one just under it, and no more.

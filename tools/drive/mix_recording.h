@@ -23,7 +23,8 @@ inline constexpr int kSamplesPerFrame = kMixRate / 30;
 static_assert(kSamplesPerFrame * 30 == kMixRate, "a frame holds a whole number of samples");
 
 /// The parts of `tools::kMixPartNames`, in their order.
-enum class MixPart { Music, Engine, Engines, Effects };
+enum class MixPart { Music, Engine, Engines, Hits, Lights, Effects };
+static_assert(static_cast<size_t>(MixPart::Effects) + 1 == tools::kMixPartNames.size());
 
 /// "hit", "light" and so on, as the cues name a sound's role.
 const char* soundRoleName(SoundRole role);

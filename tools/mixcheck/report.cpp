@@ -95,7 +95,8 @@ std::optional<EngineLevels> engineLevels(const Recording& recording, float fullS
 
 std::vector<HitLevel> hitLevels(const Recording& recording, std::pair<int64_t, int64_t> race) {
     const int rate = recording.mix.sampleRate;
-    const Trace effects = traceLoudness(part(recording, "effects").samples, rate);
+    const Trace hitsHeard = traceLoudness(part(recording, "hits").samples, rate);
+    const Trace lightsHeard = traceLoudness(part(recording, "lights").samples, rate);
     const Trace music = traceLoudness(part(recording, "music").samples, rate);
     const size_t length = recording.mix.samples.size();
     const auto samples = [rate](double seconds) { return static_cast<size_t>(seconds * rate); };
@@ -107,11 +108,12 @@ std::vector<HitLevel> hitLevels(const Recording& recording, std::pair<int64_t, i
         const size_t start = firstSampleOf(playback.start);
         const size_t end = std::min({playback.end ? firstSampleOf(*playback.end) : length,
                                      start + samples(kLongestHitSeconds), length});
+        const Trace& heard = playback.role == "hit" ? hitsHeard : lightsHeard;
         Lufs level = -INFINITY;
         // The momentary windows that end in the playback, or within one window after it.
         for (size_t at = start + Trace::kTraceStep; at <= end + samples(kMomentarySeconds);
              at += Trace::kTraceStep)
-            level = std::max(level, effects.momentaryAt(at));
+            level = std::max(level, heard.momentaryAt(at));
         const size_t around = std::min(start + samples(kShortTermSeconds / 2), length);
         hits.push_back({.playback = playback, .level = level, .music = music.shortTermAt(around)});
     }

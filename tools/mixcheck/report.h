@@ -14,7 +14,7 @@ namespace mixcheck {
 /// A recorded mix, and its parts and cues when it was taken apart.
 struct Recording {
     tools::WavSound mix;
-    /// By name: "music", "engine", "engines", "effects".
+    /// By name, as `tools::kMixPartNames`.
     std::map<std::string, tools::WavSound> parts;
     std::optional<Cues> cues;
 };
@@ -46,8 +46,9 @@ struct EngineLevels {
     double overMusic = 0;
 };
 
-/// A hit or a start light: the loudest 400 ms of the effects in its playback, against the
-/// short-term loudness of the music in the 3 seconds around its start.
+/// A hit or a start light: the loudest 400 ms of the hits, or of the lights, in its playback,
+/// against the short-term loudness of the music in the 3 seconds around its start. A hit that
+/// overlaps another reads as the louder of the two.
 struct HitLevel {
     Playback playback;
     Lufs level = 0;
