@@ -91,6 +91,14 @@ TEST_F(WavFile, RefusesWhatIsNoMonoPcmOrFloatAndTakesNoMoreDataThanTheFileHolds)
         EXPECT_THAT(found, HasSubstr(why));
     }
 
+    // A file over the bound is refused before a byte of it is read: this one takes no room on
+    // the disk.
+    writeBytes(header(1, 1, 16, 0xffffffff));
+    std::filesystem::resize_file(path_, tools::kLargestWavBytes + 1);
+    std::string tooLarge;
+    EXPECT_FALSE(read(tooLarge));
+    EXPECT_THAT(tooLarge, HasSubstr("is larger than"));
+
     // A header that claims four gigabytes of samples, over two bytes of them.
     writeBytes(header(1, 1, 16, 0xffffffff) + "\xff\x7f\x01");
     std::string why;

@@ -24,6 +24,8 @@ constexpr float kPcmFullScale = 32767;
 constexpr uint32_t kFmtBytes = 18;
 constexpr uint32_t kFactBytes = 4;
 constexpr uint32_t kHeaderBytes = 12 + (8 + kFmtBytes) + (8 + kFactBytes) + 8;
+/// The sizes in the header are 32-bit, and count the header too.
+constexpr uint64_t kLargestData = UINT32_MAX - kHeaderBytes;
 
 int bytesPerSample(WavSamples kind) {
     return kind == WavSamples::Pcm16 ? 2 : 4;
@@ -66,7 +68,19 @@ WavWriter::WavWriter(const std::filesystem::path& path, int sampleRate, WavSampl
 }
 
 WavWriter::~WavWriter() {
-    flush();
+    // A write that failed was reported by the flush that found it; the file stays as the last
+    // flush that worked left it.
+    try {
+        flush();
+    } catch (const std::runtime_error&) {
+    }
+}
+
+void WavWriter::makeRoom(size_t count) {
+    if ((samples_ + count) * bytesPerSample(kind_) > kLargestData)
+        throw std::runtime_error(
+            fmt::format("{} would hold more than a WAV file can", path_.string()));
+    samples_ += count;
 }
 
 void WavWriter::write(std::span<const int16_t> samples) {
@@ -77,9 +91,9 @@ void WavWriter::write(std::span<const int16_t> samples) {
         write(scaled);
         return;
     }
+    makeRoom(samples.size());
     file_.write(reinterpret_cast<const char*>(samples.data()),
                 static_cast<std::streamsize>(samples.size_bytes()));
-    samples_ += samples.size();
 }
 
 void WavWriter::write(std::span<const float> samples) {
@@ -89,9 +103,9 @@ void WavWriter::write(std::span<const float> samples) {
         write(pcm);
         return;
     }
+    makeRoom(samples.size());
     file_.write(reinterpret_cast<const char*>(samples.data()),
                 static_cast<std::streamsize>(samples.size_bytes()));
-    samples_ += samples.size();
 }
 
 void WavWriter::flush() {

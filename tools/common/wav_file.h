@@ -29,6 +29,7 @@ public:
     WavWriter(const WavWriter&) = delete;
     WavWriter& operator=(const WavWriter&) = delete;
 
+    /// Both throw std::runtime_error beyond the 4 GiB that a WAV file can hold.
     void write(std::span<const int16_t> samples);
     /// Full scale is 1; a Pcm16 file saturates what goes beyond it.
     void write(std::span<const float> samples);
@@ -37,6 +38,8 @@ public:
     uint64_t samples() const { return samples_; }
 
 private:
+    /// Counts that many more samples. Throws std::runtime_error when the file could not say so.
+    void makeRoom(size_t count);
     void writeHeader();
 
     std::ofstream file_;
@@ -53,8 +56,9 @@ struct WavSound {
     std::vector<float> samples;
 };
 
-/// The largest file `readWav` takes: four hours of the speaker's 22,050 Hz in floats.
-inline constexpr uintmax_t kLargestWavBytes = uintmax_t{4} * 3600 * 22050 * 4 + 4096;
+/// The largest file `readWav` takes: an hour of the speaker's 22,050 Hz in floats, which is read
+/// whole and then held as floats.
+inline constexpr uintmax_t kLargestWavBytes = uintmax_t{3600} * 22050 * 4 + 4096;
 
 /// A mono 16-bit PCM or 32-bit float WAV file. Its data ends where the header says or where the
 /// file does, whichever comes first. Null with `why` set when it is none of those, or larger than

@@ -28,8 +28,8 @@ struct Cues {
     std::map<int64_t, float> speed;
 };
 
-/// The largest cue file taken: far more than hours of racing write.
-inline constexpr uintmax_t kLargestCueBytes = uintmax_t{256} << 20;
+/// The largest cue file taken: a line a frame, some 30 bytes, is 3 MB an hour.
+inline constexpr uintmax_t kLargestCueBytes = uintmax_t{64} << 20;
 
 /// Null with `why` set when the file cannot be read, is larger than `kLargestCueBytes`, or has a
 /// line that is not one of its cues.
