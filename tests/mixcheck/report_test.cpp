@@ -35,6 +35,8 @@ struct Race {
     float speed = 1;
     /// One sample of the mix alone, as where it saturates.
     std::optional<float> spike;
+    /// A part left out of the recording's parts, though heard in the mix.
+    const char* unheardPart = nullptr;
 
     mixcheck::Recording record() const {
         mixcheck::Recording recording;
@@ -52,6 +54,7 @@ struct Race {
             for (size_t i = 0; i < mix.size(); ++i) mix[i] += samples[i];
         }
         if (spike) mix[1000] = *spike;
+        if (unheardPart) recording.parts.at(unheardPart).samples.assign(mix.size(), 0);
         recording.mix = {.sampleRate = kRate, .samples = mix};
 
         mixcheck::Cues cues;
@@ -101,6 +104,7 @@ TEST(MixCheck, FailsAMixThatClipsOrWhoseEngineOrHitsAreLost) {
              Case{{.hit = 0.02f},
                   "Cones.ogg at frame 300 is -12.8 LU against the music, not within 3.0 LU"},
              Case{{.speed = 0.5f}, "never kept to full speed"},
+             Case{{.unheardPart = "hits"}, "the parts differ from the mix at"},
          }) {
         EXPECT_THAT(failuresOf(race), Contains(HasSubstr(fails)));
     }

@@ -60,27 +60,26 @@ MixRecording::~MixRecording() {
 }
 
 void MixRecording::frame() {
+    // Counted from 1, as the script's state counts the frame that has just been stepped.
+    const int64_t frame = ++frames_;
     samples_.fill(0);
     if (soundkit::Speaker* speaker = soundkit::Speaker::current()) {
         if (parts_)
-            mixParts(*speaker);
+            mixParts(*speaker, frame);
         else
             speaker->mix(samples_);
     }
     mix_.write(std::span<const int16_t>(samples_));
-    ++frames_;
     if (parts_) {
         if (const std::optional<float> speed = playerSpeedShare())
-            parts_->cues << nlohmann::ordered_json{{"frame", frames_},
-                                                   {"speed", speedToCue(*speed)}}
-                         << '\n';
+            cue({{"frame", frame}, {"speed", speedToCue(*speed)}});
         for (size_t i = 0; i < parts_->files.size(); ++i)
             parts_->files[i]->write(std::span<const float>(parts_->samples[i]));
     }
-    if (frames_ % kFramesPerFlush == 0) flush();
+    if (frame % kFramesPerFlush == 0) flush();
 }
 
-void MixRecording::mixParts(soundkit::Speaker& speaker) {
+void MixRecording::mixParts(soundkit::Speaker& speaker, int64_t frame) {
     for (auto& part : parts_->samples) part.fill(0);
     const std::map<const soundkit::Sound*, GameSound> sounds = loadedSounds();
     std::set<uint64_t> heardNow;
@@ -92,23 +91,19 @@ void MixRecording::mixParts(soundkit::Speaker& speaker) {
 
         const auto number = static_cast<uint64_t>(voice.id);
         heardNow.insert(number);
-        if (parts_->heard.contains(number)) return;
-        // The frame counts from 1, as the script's state does, and is the one being recorded.
-        parts_->cues << nlohmann::ordered_json{{"frame", frames_ + 1},
-                                               {"start", number},
-                                               {"sound",
-                                                found == sounds.end() ? "" : found->second.path},
-                                               {"role", soundRoleName(role)}}
-                     << '\n';
+        if (!parts_->heard.contains(number))
+            cue({{"frame", frame},
+                 {"start", number},
+                 {"sound", found == sounds.end() ? "" : found->second.path},
+                 {"role", soundRoleName(role)}});
     });
-    cueEnds(heardNow);
+    for (const uint64_t number : parts_->heard)
+        if (!heardNow.contains(number)) cue({{"frame", frame}, {"end", number}});
     parts_->heard = std::move(heardNow);
 }
 
-void MixRecording::cueEnds(const std::set<uint64_t>& heardNow) {
-    for (const uint64_t number : parts_->heard)
-        if (!heardNow.contains(number))
-            parts_->cues << nlohmann::ordered_json{{"frame", frames_ + 1}, {"end", number}} << '\n';
+void MixRecording::cue(const nlohmann::ordered_json& line) {
+    parts_->cues << line << '\n';
 }
 
 void MixRecording::flush() {

@@ -10,6 +10,8 @@
 #include <set>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "common/mix_files.h"
 #include "common/wav_file.h"
 #include "drive/game.h"
@@ -62,8 +64,8 @@ private:
         std::set<uint64_t> heard;  // the voices heard in the frame before
     };
 
-    void mixParts(soundkit::Speaker& speaker);
-    void cueEnds(const std::set<uint64_t>& heardNow);
+    void mixParts(soundkit::Speaker& speaker, int64_t frame);
+    void cue(const nlohmann::ordered_json& line);
     void flush();
 
     tools::WavWriter mix_;

@@ -120,6 +120,19 @@ std::vector<HitLevel> hitLevels(const Recording& recording, std::pair<int64_t, i
     return hits;
 }
 
+int64_t samplesOff(const Recording& recording) {
+    const std::vector<float>& mix = recording.mix.samples;
+    std::vector<float> sum(mix.size());
+    for (const auto& [name, sound] : recording.parts)
+        std::ranges::transform(sum, sound.samples, sum.begin(), std::plus());
+    // Half a step of 16 bits each way, and a little for the floats' own rounding.
+    constexpr float kRounding = 0.6f / 32767;
+    int64_t off = 0;
+    for (size_t i = 0; i < mix.size(); ++i)
+        off += std::abs(std::clamp(sum[i], -1.f, 1.f) - mix[i]) > kRounding;
+    return off;
+}
+
 }  // namespace
 
 MixReport measureMix(const Recording& recording, float fullSpeed) {
@@ -131,6 +144,7 @@ MixReport measureMix(const Recording& recording, float fullSpeed) {
                      .whole = measureOverall(mix.samples, mix.sampleRate)};
     if (!recording.cues) return report;
 
+    report.partsOff = samplesOff(recording);
     const Cues& cues = *recording.cues;
     if (cues.speed.empty()) return report;
     const int64_t first = cues.speed.begin()->first;
@@ -153,6 +167,9 @@ std::vector<std::string> failures(const MixReport& report, const Bounds& bounds,
                                      report.whole.truePeak, bounds.mostTruePeak));
     if (!takenApart) return failed;
 
+    if (report.partsOff > 0)
+        failed.push_back(
+            fmt::format("the parts differ from the mix at {} samples", report.partsOff));
     if (!report.race) {
         failed.push_back("the player's car never raced");
     } else if (!(std::abs(report.race->integrated - bounds.raceLoudness) <= bounds.raceTolerance)) {

@@ -62,6 +62,9 @@ struct MixReport {
     std::optional<std::pair<int64_t, int64_t>> raceFrames;
     std::optional<Overall> race;
     std::optional<EngineLevels> engine;
+    /// Samples at which the parts, added up and saturated, differ from the mix by more than the
+    /// rounding to 16 bits: none unless a sound went into no part, or into two.
+    int64_t partsOff = 0;
     /// Those that start in the race.
     std::vector<HitLevel> hits;
 };
