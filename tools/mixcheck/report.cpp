@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 namespace mixcheck {
@@ -217,10 +218,12 @@ std::string describe(const MixReport& report) {
             engine.windows, lufs(engine.engine), lufs(engine.music), lu(engine.overMusic),
             lufs(engine.engines));
     }
+    std::map<std::string, int> counted;  // by role
     for (const HitLevel& hit : report.hits)
-        text += fmt::format("{} {} at frame {}: {} momentary, music {} short-term: {} over it\n",
-                            hit.playback.role, hit.playback.sound, hit.playback.start,
-                            lufs(hit.level), lufs(hit.music), lu(hit.level - hit.music));
+        text += fmt::format("{} {} {} at frame {}: {} momentary, music {} short-term: {} over it\n",
+                            hit.playback.role, ++counted[hit.playback.role], hit.playback.sound,
+                            hit.playback.start, lufs(hit.level), lufs(hit.music),
+                            lu(hit.level - hit.music));
     return text;
 }
 
