@@ -1,5 +1,6 @@
 #include "drive/mix_recording.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -64,6 +65,9 @@ void MixRecording::frame() {
     const int64_t frame = ++frames_;
     samples_.fill(0);
     if (soundkit::Speaker* speaker = soundkit::Speaker::current()) {
+        if (speaker->sampleRate() != kMixRate)
+            throw std::runtime_error(fmt::format("the speaker plays {} samples a second, not {}",
+                                                 speaker->sampleRate(), kMixRate));
         if (parts_)
             mixParts(*speaker, frame);
         else
