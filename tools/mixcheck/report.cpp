@@ -141,7 +141,8 @@ MixReport measureMix(const Recording& recording, float fullSpeed) {
     for (const auto& [name, sound] : recording.parts)
         if (sound.sampleRate != mix.sampleRate || sound.samples.size() != mix.samples.size())
             throw std::runtime_error("the " + name + " is not as long as the mix");
-    MixReport report{.seconds = static_cast<double>(mix.samples.size()) / mix.sampleRate,
+    MixReport report{.sampleRate = mix.sampleRate,
+                     .seconds = static_cast<double>(mix.samples.size()) / mix.sampleRate,
                      .whole = measureOverall(mix.samples, mix.sampleRate)};
     if (!recording.cues) return report;
 
@@ -213,10 +214,10 @@ std::string describe(const MixReport& report) {
     if (report.engine) {
         const EngineLevels& engine = *report.engine;
         text += fmt::format(
-            "the player's engine at full speed, median of {} short-term windows: {}, music {}, "
-            "difference {}; the other engines {}\n",
-            engine.windows, lufs(engine.engine), lufs(engine.music), lu(engine.overMusic),
-            lufs(engine.engines));
+            "the player's engine at full speed, median short-term loudness of {} windows {:.2f} s "
+            "apart: {}, music {}, difference {}; the other engines {}\n",
+            engine.windows, static_cast<double>(Trace::kTraceStep) / report.sampleRate,
+            lufs(engine.engine), lufs(engine.music), lu(engine.overMusic), lufs(engine.engines));
     }
     std::map<std::string, int> counted;  // by role
     for (const HitLevel& hit : report.hits)

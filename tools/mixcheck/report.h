@@ -56,6 +56,7 @@ struct HitLevel {
 };
 
 struct MixReport {
+    int sampleRate = 0;
     double seconds = 0;
     Overall whole;
     /// From the first frame that the cues give the player's speed in, to the last.
