@@ -21,8 +21,8 @@ constexpr double kMusicInMix = -19.3;
 constexpr double kPlayerEngineVolume = 0.25, kFullSpeedPitch = 1.5;
 constexpr double kIdleVolume = 0.1, kIdlePitch = 0.5;
 
-/// The music and the engines play under everything else, all through a race, and so keep their
-/// peaks lower, to leave room for the rest. All the cars start their engines in the same
+/// The music, the engines and the crowds play under everything else all through a race, and keep
+/// their peaks lower to leave room for the rest. All the cars start their engines in the same
 /// instant, so that at first their waves add up as one.
 constexpr double kMusicTruePeak = -4;
 constexpr double kEngineTruePeak = -6.5;
@@ -40,8 +40,9 @@ struct Placing {
 
 constexpr Placing kPlacings[] = {
     {Role::Music, "music", 0, 1, 1, kMusicTruePeak},
-    // Level with the music's short-term loudness: heard over it without startling.
-    {Role::Hit, "hit", 0},
+    // Level with the music's short-term loudness, a little under so that a hit in a quieter bar
+    // still does not startle.
+    {Role::Hit, "hit", -0.5},
     // Clearly over the music, but no more than 3 LU.
     {Role::Signal, "signal", 1.5},
     {Role::Button, "button", -3},
@@ -54,7 +55,7 @@ constexpr Placing kPlacings[] = {
     {Role::Idle, "idle", -16, kIdleVolume, kIdlePitch, kEngineTruePeak},
 };
 
-/// How far under its level a sound may stay, in LU, when its peaks allow it no louder.
+/// How far from its level a sound may stay, in LU, when its peaks allow it no nearer.
 constexpr double kBand = 1;
 /// The limiter turns a peak down by no more than this many dB: a sound that needs more is too
 /// spiky for its role, and is made again rather than flattened.
