@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 foreach(module sdl2 glesv2 freetype2 stb tinyxml zlib libzip libbsd nettle libcurl vorbisfile
-               vorbisenc vorbis ogg openssl)
+               vorbisenc vorbis ogg openssl libebur128)
   pkg_check_modules(${module} REQUIRED IMPORTED_TARGET ${module})
 endforeach()
 

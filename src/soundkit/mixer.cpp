@@ -84,14 +84,23 @@ void Mixer::runVoices(const auto& run) {
     std::erase_if(voices_, [](const Voice& voice) { return voice.playhead.hasEnded(); });
 }
 
-void Mixer::mix(std::span<int16_t> samples) {
+void Mixer::mix(std::span<int16_t> samples, const VoiceTap& tap) {
     const std::scoped_lock lock(mutex_);
     sum_.assign(samples.size(), 0);
     runVoices([&](Voice& voice) {
-        if (const float level = gain(voice); level > 0)
-            voice.playhead.addTo(sum_, level);
-        else
+        const float level = gain(voice);
+        if (!(level > 0)) {
             voice.playhead.skip(sum_.size());
+        } else if (!tap) {
+            voice.playhead.addTo(sum_, level);
+        } else {
+            // Added to silence first, which changes none of its samples, so that the mix is
+            // the same to the bit with a tap or without.
+            tapped_.assign(samples.size(), 0);
+            voice.playhead.addTo(tapped_, level);
+            std::ranges::transform(sum_, tapped_, sum_.begin(), std::plus());
+            tap(voice, tapped_);
+        }
     });
     std::ranges::transform(sum_, samples.begin(), saturate);
 }

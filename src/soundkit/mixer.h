@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -22,6 +23,9 @@ struct Voice {
     float volume = 1;
     bool paused = false;
 };
+
+/// Hears one voice as it goes into the mix, after its own, its group's and the master volume.
+using VoiceTap = std::function<void(const Voice& voice, std::span<const float> samples)>;
 
 /// What is negative or not a number is silence.
 float usableVolume(float volume);
@@ -50,7 +54,9 @@ public:
             if (voice.id == id) edit(voice);
     }
 
-    void mix(std::span<int16_t> samples);
+    /// The tap, when given, hears each voice that sounds, one after the other. What it hears of
+    /// them adds up to the mix before it saturates.
+    void mix(std::span<int16_t> samples, const VoiceTap& tap = {});
     void skip(size_t samples);
 
 private:
@@ -64,6 +70,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
     std::vector<float> sum_;
+    std::vector<float> tapped_;  // one voice, for the tap
     uint64_t voicesStarted_ = 0;
     float masterVolume_ = 1;
     bool suspended_ = false;

@@ -104,8 +104,8 @@ void Speaker::resume() {
     mixer_->setSuspended(false);
 }
 
-void Speaker::mix(std::span<int16_t> samples) {
-    mixer_->mix(samples);
+void Speaker::mix(std::span<int16_t> samples, const VoiceTap& tap) {
+    mixer_->mix(samples, tap);
 }
 
 void Speaker::advance(double seconds) {

@@ -11,6 +11,7 @@
 
 #include "soundkit/channel.h"
 #include "soundkit/group.h"
+#include "soundkit/mixer.h"
 #include "soundkit/sound.h"
 
 namespace soundkit {
@@ -76,8 +77,8 @@ public:
     void suspend();
     void resume();
 
-    /// Pulls the next samples by hand.
-    void mix(std::span<int16_t> samples);
+    /// Pulls the next samples by hand; the tap, when given, hears each voice in them.
+    void mix(std::span<int16_t> samples, const VoiceTap& tap = {});
     /// Moves every voice on as `mix` would, but decodes and mixes nothing.
     void advance(double seconds);
 

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <ranges>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -162,6 +164,54 @@ TEST_F(Mixing, VolumesOfVoiceGroupAndMasterMultiply) {
     play(*sound).setGroup(*group);
     group->stop();
     EXPECT_EQ(speaker_.countInstances(*sound), 0);
+}
+
+TEST_F(Mixing, ATapHearsEachVoiceAsItSoundsAndChangesNothingOfTheMix) {
+    // On a speaker: a loud tone in a group at half volume, a quiet one, and a muted group's.
+    struct Scene {
+        explicit Scene(Speaker& speaker) : speaker(speaker) {
+            for (const float amplitude : {0.8f, 0.3f}) {
+                const std::string ogg = encodeOgg(sineWave(kTone, 3000, amplitude));
+                sounds.push_back(speaker.createSound(std::as_bytes(std::span(ogg))));
+            }
+            halved->setVolume(0.5f);
+            muted->setMuted(true);
+            speaker.setMasterVolume(0.5f);
+            speaker.playSound(*sounds[0], halved.get());
+            speaker.playSound(*sounds[1]);
+            speaker.playSound(*sounds[0], muted.get());
+        }
+        Speaker& speaker;
+        std::vector<std::unique_ptr<Sound>> sounds;
+        std::unique_ptr<soundkit::Group> halved = speaker.createGroup();
+        std::unique_ptr<soundkit::Group> muted = speaker.createGroup();
+    };
+    Speaker untapped(kRate);
+    const Scene plain{untapped};
+    const Scene tapped{speaker_};
+
+    std::map<const Sound*, std::vector<float>> heard;
+    Samples mixed(3000);
+    speaker_.mix(mixed, [&](const soundkit::Voice& voice, std::span<const float> samples) {
+        EXPECT_FALSE(heard.contains(voice.sound)) << "a voice is heard once";
+        heard[voice.sound].assign(samples.begin(), samples.end());
+    });
+    Samples alone(3000);
+    untapped.mix(alone);
+    EXPECT_EQ(mixed, alone);
+
+    ASSERT_EQ(heard.size(), 2u) << "the muted voice is not heard";
+    const std::vector<float>& loud = heard[tapped.sounds[0].get()];
+    const std::vector<float>& quiet = heard[tapped.sounds[1].get()];
+    for (size_t i = 0; i < mixed.size(); ++i)
+        ASSERT_NEAR((loud[i] + quiet[i]) * 32767, mixed[i], 1) << i;
+    // 0.8 by the group's 0.5 and the master's 0.5, and 0.3 by the master's alone.
+    const auto peak = [](const std::vector<float>& samples) {
+        return std::ranges::max(samples |
+                                std::views::transform([](float s) { return std::abs(s); }));
+    };
+    EXPECT_NEAR(peak(loud), 0.2f, 0.01f);
+    EXPECT_NEAR(peak(quiet), 0.15f, 0.01f);
 }
 
 TEST_F(Mixing, RefusesPlaybacksBeyondTheSoundsLimitAndTheVoices) {

@@ -14,9 +14,11 @@
 #include "frw/file/manager.h"
 #include "frw/game/achievements.h"
 #include "frw/res/placement.h"
+#include "frw/snd/manager.h"
 #include "game/data/achievement_table.h"
 #include "game/data/game_data.h"
 #include "game/data/save_format.h"
+#include "game/data/sounds.h"
 #include "game/race/car/base_car.h"
 #include "game/race/controls/control_buttons.h"
 #include "game/race/controls/player.h"
@@ -193,6 +195,56 @@ ArcadeReading readArcade() {
         if (car.cups <= 0 || announced) ++reading.offered;
     }
     return reading;
+}
+
+namespace {
+
+SoundRole roleOf(unsigned id, frw::snd::type kind) {
+    const auto among = [id](Sound first, int count) {
+        return id >= static_cast<unsigned>(soundId(first)) &&
+               id < static_cast<unsigned>(soundId(first) + count);
+    };
+    // The player's car always has the first of the engines' voices.
+    if (among(Sound::Engine, 1) || among(Sound::EngineIdle, 1)) return SoundRole::PlayerEngine;
+    if (among(Sound::Engine, kEngineSlots) || among(Sound::EngineIdle, kEngineSlots))
+        return SoundRole::Engines;
+    if (kind == frw::snd::type::Music) return SoundRole::Music;
+    switch (static_cast<Sound>(id)) {
+        case Sound::ConeHit:
+        case Sound::ChickenHit:
+        case Sound::Bump:
+        case Sound::Water:
+        case Sound::Oil:
+        case Sound::BonusNitro:
+        case Sound::BonusPoints:
+        case Sound::BonusTyre: return SoundRole::Hit;
+        case Sound::FirstLight:
+        case Sound::NextLight:
+        case Sound::StartTone: return SoundRole::StartLight;
+        default: return SoundRole::Effect;
+    }
+}
+
+}  // namespace
+
+std::map<const soundkit::Sound*, GameSound> loadedSounds() {
+    std::map<const soundkit::Sound*, GameSound> sounds;
+    frw::snd::manager& manager = *frw::snd::manager::getInstance();
+    for (unsigned id = 0; id <= static_cast<unsigned>(soundId(Sound::BonusSuccess)); ++id)
+        if (const frw::snd::soundset* set = manager.find(id); set && set->kitSound())
+            sounds[set->kitSound()] = {
+                .id = id, .path = set->path(), .role = roleOf(id, set->kind())};
+    return sounds;
+}
+
+std::optional<float> playerSpeedShare() {
+    const Race* race = Race::getInstance();
+    const GameItemsManager* items = race ? race->items() : nullptr;
+    if (!items) return std::nullopt;
+    for (const Ref<BaseCar>& car : items->cars())
+        if (car->playerDriven && !car->menuCar && car->maxSpeed > 0)
+            return car->speed / car->maxSpeed;
+    return std::nullopt;
 }
 
 Player* racePlayer() {

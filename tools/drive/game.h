@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,10 @@
 #include "engine/base/geometry.h"
 
 class Player;
+
+namespace soundkit {
+class Sound;
+}
 
 namespace drive {
 
@@ -219,6 +224,35 @@ int reportedLap(float seconds);
 
 /// Reads the game as it is now.
 GameReading readGame();
+
+/// What a sound of the game is to someone listening to the mix.
+enum class SoundRole {
+    /// The music loops and the grid's jingle: what everything else is heard against.
+    Music,
+    /// The engine of the player's car, idling or running.
+    PlayerEngine,
+    /// The other cars' engines.
+    Engines,
+    /// What a car runs into or picks up: a cone, a chicken, a bump, a puddle, a bonus.
+    Hit,
+    /// The start lights.
+    StartLight,
+    /// Any other effect: the menus' keys, the crowd, the jingles of results and rewards.
+    Effect,
+};
+
+struct GameSound {
+    unsigned id = 0;
+    /// Under the sounds' own folder, as "/Sfx/Game/Cones.ogg".
+    std::string path;
+    SoundRole role = SoundRole::Effect;
+};
+
+/// The sounds of the game's table that are loaded now, by what plays them.
+std::map<const soundkit::Sound*, GameSound> loadedSounds();
+
+/// The player's speed as a share of the car's top speed, while the player's car races.
+std::optional<float> playerSpeedShare();
 
 /// The controls of the player's car in the race that runs, if any: what the autopilot drives.
 Player* racePlayer();

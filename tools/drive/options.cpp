@@ -42,6 +42,14 @@ std::variant<Options, desktop::Finish> parseOptions(std::span<const std::string>
                    "The game's files, in place of the package beside the program")
         ->check(CLI::ExistingDirectory)
         ->type_name("DIR");
+    CLI::Option* mix =
+        app.add_option(
+               "--mix", options.setup.mix,
+               "Records what the speaker plays, frame by frame, as 22,050 Hz mono 16-bit WAV")
+            ->type_name("FILE.wav");
+    app.add_flag("--mix-parts", options.setup.mixParts,
+                 "Records beside the mix its music, engines and effects, and when each sound plays")
+        ->needs(mix);
     app.add_option("SCRIPT", options.script, "The commands, one a line: a file, or - for the input")
         ->required();
 

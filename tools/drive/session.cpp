@@ -51,6 +51,7 @@ Session::Session(const Setup& setup, std::unique_ptr<engine::Application> applic
                                  .language = language(setup.language),
                                  .locations = {.package = setup.package, .home = home},
                                  .services = {.player = kPlayerName, .openPage = noteWebPage}});
+    if (!setup.mix.empty()) mix_.emplace(setup.mix, setup.mixParts);
     answerAlerts();
     keepTimeByTheFrames();
     alertBox_.emplace(platform_->host().alerts());
@@ -109,11 +110,12 @@ void Session::step() {
     ++frame_;
     if (inBackground_ || ended()) {
         platform_->services().deliver();
-        return;
+    } else {
+        // A phone lying on its back: gravity along -z, and x as the player holds it.
+        if (tilt_) platform_->engine().accelerate({.x = *tilt_, .y = 0, .z = -1});
+        platform_->step();
     }
-    // A phone lying on its back: gravity along -z, and x as the player holds it.
-    if (tilt_) platform_->engine().accelerate({.x = *tilt_, .y = 0, .z = -1});
-    platform_->step();
+    if (mix_) mix_->frame();
 }
 
 bool Session::ended() const {

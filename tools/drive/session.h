@@ -10,6 +10,7 @@
 
 #include "common/offscreen_surface.h"
 #include "common/temporary_directory.h"
+#include "drive/mix_recording.h"
 #include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/render/image.h"
@@ -36,6 +37,10 @@ public:
         /// A new temporary one when empty.
         std::filesystem::path home;
         std::filesystem::path package;
+        /// Where what the speaker plays is recorded, frame by frame; nowhere when empty.
+        std::filesystem::path mix;
+        /// With its parts and cues beside it, as `MixRecording` writes them.
+        bool mixParts = false;
     };
 
     /// Throws std::runtime_error when the application cannot start.
@@ -45,7 +50,8 @@ public:
 
     /// One frame of the game: the services' answers, the tilt, then a step. A game in the
     /// background is given no steps, as a phone gives it none, and one that has ended none
-    /// either.
+    /// either. A recorded mix takes a frame's worth from the speaker after it, in the background
+    /// too, as a phone's speaker goes on playing.
     void step();
     /// The frames taken so far.
     int64_t frame() const { return frame_; }
@@ -105,6 +111,7 @@ private:
     std::unique_ptr<desktop::Platform> platform_;
     std::optional<desktop::AlertBox> alertBox_;
     std::set<int> swallowed_;  // fingers that closed an alert
+    std::optional<MixRecording> mix_;
     std::optional<double> tilt_;
     bool inBackground_ = false;
     int64_t frame_ = 0;

@@ -146,15 +146,21 @@ TEST_F(Notation, MistakesNameTheirLine) {
                 ThrowsMessage<bake::SourceError>(HasSubstr("test.tune:1: a kit reads")));
     EXPECT_THAT([&] { tune("part p instrument=sine\nsteps 2\nsection A\np c4\n"); },
                 ThrowsMessage<bake::SourceError>(HasSubstr("'steps' comes before the parts")));
-    EXPECT_THAT([&] { effect("loop 1\ntone wave=sine from=100 to=200\n"); },
+    EXPECT_THAT([&] { effect("loop 1\ntone wave=sine from=100 to=200\nrole engine\n"); },
                 ThrowsMessage<bake::SourceError>(HasSubstr("test.sfx:2: a tone of a loop")));
+    EXPECT_THAT([&] { effect("tone wave=sine from=100\n"); },
+                ThrowsMessage<bake::SourceError>(HasSubstr("test.sfx:1: an effect needs a role")));
+    EXPECT_THAT([&] { effect("role loud\ntone wave=sine from=100\n"); },
+                ThrowsMessage<bake::SourceError>(HasSubstr("'loud' is not a role of a sound")));
 }
 
 TEST_F(Notation, ALoopingEffectEndsWhereItStarts) {
     // 1000.5 Hz would leave half a cycle over; the baker makes it 1000 cycles a second, and the
     // noise and the filter repeat as well.
-    const Recording recording = effect(
-        "loop 1\ntone wave=sine from=1000.5\ntone wave=noise from=8000 lowpass=2000 volume=0.3\n");
+    const std::string source =
+        "loop 1\nrole engine\ntone wave=sine from=1000.5\n"
+        "tone wave=noise from=8000 lowpass=2000 volume=0.3\n";
+    const Recording recording = effect(source);
     ASSERT_EQ(recording.samples.size(), size_t{kRate});
     EXPECT_TRUE(recording.loops);
     const std::vector<float>& x = recording.samples;
@@ -163,20 +169,49 @@ TEST_F(Notation, ALoopingEffectEndsWhereItStarts) {
     for (size_t n = 1; n < x.size(); ++n)
         largestStep = std::max(largestStep, std::abs(x[n] - x[n - 1]));
     EXPECT_LE(std::abs(x.front() - x.back()), largestStep);
-    const Recording again = effect(
-        "loop 1\ntone wave=sine from=1000.5\ntone wave=noise from=8000 lowpass=2000 volume=0.3\n");
+    const Recording again = effect(source);
     EXPECT_EQ(again.samples, recording.samples);
 }
 
-TEST_F(Notation, EffectsAreScaledToTheirPeakAndTunesToOneLoudness) {
-    effect("peak 0.3\ntone wave=sine from=440 for=0.2 volume=0.01\n");
-    tune("tempo 120\npart p instrument=sine\nsection A\np c4 - - - . . . .\n");
-    const Instruments voices = instruments();
-    EXPECT_FLOAT_EQ(bake::sound::peak(bake::sound::record(root() / "test.sfx", voices).samples),
-                    0.3f);
-    EXPECT_NEAR(
-        bake::sound::loudness(bake::sound::record(root() / "test.tune", voices).samples, kRate),
-        bake::sound::kTuneLoudness, 0.01);
+TEST_F(Notation, EachSoundIsBakedAtTheLoudnessOfItsRoleUnderTheCeiling) {
+    using bake::sound::Role;
+    struct Case {
+        const char* file;
+        const char* source;
+        Role role;
+    };
+    for (const auto& [file, source, role] : {
+             Case{"test.tune", "tempo 120\npart p instrument=sine\nsection A\np c4 - - - . . . .\n",
+                  Role::Music},
+             // Quiet as written, and brought up to a hit.
+             Case{"test.sfx", "role hit\ntone wave=sine from=440 for=0.2 volume=0.01\n", Role::Hit},
+             // Its peaks far over its loudness: the limiter turns them down.
+             Case{"test.sfx",
+                  "role signal\ntone wave=pulse duty=0.2 from=200 for=0.4\n"
+                  "tone wave=sine from=1000 for=0.3 volume=0.1\n",
+                  Role::Signal},
+             // Measured at the pitch at which the race plays it loudest.
+             Case{"test.sfx", "loop 1\nrole engine\ntone wave=pulse from=400 volume=0.1\n",
+                  Role::Engine},
+         }) {
+        bake::writeFile(root() / file, source);
+        const Recording recording = bake::sound::record(root() / file, instruments());
+        EXPECT_EQ(recording.role, role) << source;
+        EXPECT_NEAR(bake::sound::measureRole(role, recording.samples, recording.loops),
+                    bake::sound::levelOf(role).target, 0.2)
+            << source;
+        EXPECT_LE(bake::sound::measureLoudness(recording.samples, kRate, recording.loops).truePeak,
+                  bake::sound::levelOf(role).truePeak + 0.01)
+            << source;
+    }
+}
+
+TEST_F(Notation, ASoundTooSpikyForItsRoleIsRefused) {
+    // A lone click of 10 ms would need its peak far over full scale to be as loud as a hit.
+    bake::writeFile(root() / "test.sfx", "role hit\ntone instrument=click\n");
+    EXPECT_THAT([&] { bake::sound::record(root() / "test.sfx", instruments()); },
+                ThrowsMessage<bake::SourceError>(
+                    HasSubstr("test.sfx:1: with its peaks at -2.5 dBTP the sound reaches")));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <map>
+#include <numbers>
 
 #include "bake/core/files.h"
+#include "bake/sound/level.h"
 #include "bake/sound/signal.h"
 #include "bake/sound/sound.h"
 #include "common/temporary_directory.h"
@@ -18,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using bake::sound::kRate;
+using bake::sound::Role;
 
 enum class Kind { Music, Jingle, Effect };
 
@@ -25,55 +29,56 @@ struct Entry {
     const char* file;
     Kind kind;
     bool loops;
+    Role role;
 };
 
-/// Every file the game's sound table names, with what it is.
+/// Every file the game's sound table names, with what it is and what it is for.
 constexpr Entry kSoundTable[] = {
-    {"logo/Wyndmoor.ogg", Kind::Music, false},
-    {"Music/Menu/Music/Intro.ogg", Kind::Music, false},
-    {"Music/Menu/Music/MainMenu.ogg", Kind::Music, true},
-    {"Music/Menu/Music/Selection.ogg", Kind::Music, true},
-    {"Music/Menu/Jingle/Driver_Locked.ogg", Kind::Jingle, false},
-    {"Music/Menu/Jingle/Driver_Unlocked.ogg", Kind::Jingle, false},
-    {"Music/Menu/Jingle/Gold_CupWin.ogg", Kind::Jingle, false},
-    {"Music/Menu/Jingle/Silver_Bronze_CupWin.ogg", Kind::Jingle, false},
-    {"Music/Game/Jingle/Achievements.ogg", Kind::Jingle, false},
-    {"Music/Game/Jingle/EndGrid_1_2_3_pos.ogg", Kind::Jingle, false},
-    {"Music/Game/Jingle/EndGrid_Failed.ogg", Kind::Jingle, false},
-    {"Music/Game/Jingle/OverviewResult.ogg", Kind::Jingle, false},
-    {"Music/Game/Jingle/Pause.ogg", Kind::Jingle, false},
-    {"Music/Game/Jingle/Start_over_Driver.ogg", Kind::Music, false},
-    {"Music/Game/Mission/Chicken.ogg", Kind::Music, true},
-    {"Music/Game/Mission/Cone.ogg", Kind::Music, true},
-    {"Music/Game/Mission/Race_01.ogg", Kind::Music, true},
-    {"Music/Game/Mission/Race_02.ogg", Kind::Music, true},
-    {"Music/Game/Mission/Race_03.ogg", Kind::Music, true},
-    {"Music/Game/Mission/Race_04.ogg", Kind::Music, true},
-    {"Music/Game/Mission/Race_05.ogg", Kind::Music, true},
-    {"Music/Game/Mission/TimeAttack.ogg", Kind::Music, true},
-    {"Sfx/Game/Cones.ogg", Kind::Effect, false},
-    {"Sfx/Game/Chicken_Splatter.ogg", Kind::Effect, false},
-    {"Sfx/Game/ChickenAmbient.ogg", Kind::Effect, false},
-    {"Sfx/Game/Water.ogg", Kind::Effect, false},
-    {"Sfx/Game/Oil.ogg", Kind::Effect, false},
-    {"Sfx/Game/Bonus_Nitro.ogg", Kind::Effect, false},
-    {"Sfx/Game/Bonus_Points.ogg", Kind::Effect, false},
-    {"Sfx/Game/Bonus_Tyre.ogg", Kind::Effect, false},
-    {"Sfx/Game/EndLap.ogg", Kind::Effect, false},
-    {"Sfx/Game/Sbatte.ogg", Kind::Effect, false},
-    {"Sfx/Game/Semaforo_Led1.ogg", Kind::Effect, false},
-    {"Sfx/Game/Semaforo_Led2.ogg", Kind::Effect, false},
-    {"Sfx/Game/Semaforo_Led3.ogg", Kind::Effect, false},
-    {"Sfx/Menu/Back.ogg", Kind::Effect, false},
-    {"Sfx/Menu/Tap_to_Select.ogg", Kind::Effect, false},
-    {"Sfx/Game/GridCrowd.ogg", Kind::Effect, false},
-    {"Sfx/Game/EngineExplosion.ogg", Kind::Effect, false},
-    {"Sfx/Game/Engine.ogg", Kind::Effect, true},
-    {"Sfx/Game/EngineStart.ogg", Kind::Effect, true},
-    {"Sfx/Game/Crowd.ogg", Kind::Effect, false},
-    {"Sfx/Game/Failed.ogg", Kind::Effect, false},
-    {"Sfx/Game/IntroBonus.ogg", Kind::Music, false},
-    {"Sfx/Game/Success.ogg", Kind::Effect, false},
+    {"logo/Wyndmoor.ogg", Kind::Music, false, Role::Music},
+    {"Music/Menu/Music/Intro.ogg", Kind::Music, false, Role::Music},
+    {"Music/Menu/Music/MainMenu.ogg", Kind::Music, true, Role::Music},
+    {"Music/Menu/Music/Selection.ogg", Kind::Music, true, Role::Music},
+    {"Music/Menu/Jingle/Driver_Locked.ogg", Kind::Jingle, false, Role::Music},
+    {"Music/Menu/Jingle/Driver_Unlocked.ogg", Kind::Jingle, false, Role::Music},
+    {"Music/Menu/Jingle/Gold_CupWin.ogg", Kind::Jingle, false, Role::Music},
+    {"Music/Menu/Jingle/Silver_Bronze_CupWin.ogg", Kind::Jingle, false, Role::Music},
+    {"Music/Game/Jingle/Achievements.ogg", Kind::Jingle, false, Role::Music},
+    {"Music/Game/Jingle/EndGrid_1_2_3_pos.ogg", Kind::Jingle, false, Role::Music},
+    {"Music/Game/Jingle/EndGrid_Failed.ogg", Kind::Jingle, false, Role::Music},
+    {"Music/Game/Jingle/OverviewResult.ogg", Kind::Jingle, false, Role::Music},
+    {"Music/Game/Jingle/Pause.ogg", Kind::Jingle, false, Role::Music},
+    {"Music/Game/Jingle/Start_over_Driver.ogg", Kind::Music, false, Role::Music},
+    {"Music/Game/Mission/Chicken.ogg", Kind::Music, true, Role::Music},
+    {"Music/Game/Mission/Cone.ogg", Kind::Music, true, Role::Music},
+    {"Music/Game/Mission/Race_01.ogg", Kind::Music, true, Role::Music},
+    {"Music/Game/Mission/Race_02.ogg", Kind::Music, true, Role::Music},
+    {"Music/Game/Mission/Race_03.ogg", Kind::Music, true, Role::Music},
+    {"Music/Game/Mission/Race_04.ogg", Kind::Music, true, Role::Music},
+    {"Music/Game/Mission/Race_05.ogg", Kind::Music, true, Role::Music},
+    {"Music/Game/Mission/TimeAttack.ogg", Kind::Music, true, Role::Music},
+    {"Sfx/Game/Cones.ogg", Kind::Effect, false, Role::Hit},
+    {"Sfx/Game/Chicken_Splatter.ogg", Kind::Effect, false, Role::Hit},
+    {"Sfx/Game/ChickenAmbient.ogg", Kind::Effect, false, Role::Ambience},
+    {"Sfx/Game/Water.ogg", Kind::Effect, false, Role::Hit},
+    {"Sfx/Game/Oil.ogg", Kind::Effect, false, Role::Hit},
+    {"Sfx/Game/Bonus_Nitro.ogg", Kind::Effect, false, Role::Hit},
+    {"Sfx/Game/Bonus_Points.ogg", Kind::Effect, false, Role::Hit},
+    {"Sfx/Game/Bonus_Tyre.ogg", Kind::Effect, false, Role::Hit},
+    {"Sfx/Game/EndLap.ogg", Kind::Effect, false, Role::Signal},
+    {"Sfx/Game/Sbatte.ogg", Kind::Effect, false, Role::Hit},
+    {"Sfx/Game/Semaforo_Led1.ogg", Kind::Effect, false, Role::Signal},
+    {"Sfx/Game/Semaforo_Led2.ogg", Kind::Effect, false, Role::Signal},
+    {"Sfx/Game/Semaforo_Led3.ogg", Kind::Effect, false, Role::Signal},
+    {"Sfx/Menu/Back.ogg", Kind::Effect, false, Role::Button},
+    {"Sfx/Menu/Tap_to_Select.ogg", Kind::Effect, false, Role::Button},
+    {"Sfx/Game/GridCrowd.ogg", Kind::Effect, false, Role::Ambience},
+    {"Sfx/Game/EngineExplosion.ogg", Kind::Effect, false, Role::Hit},
+    {"Sfx/Game/Engine.ogg", Kind::Effect, true, Role::Engine},
+    {"Sfx/Game/EngineStart.ogg", Kind::Effect, true, Role::Idle},
+    {"Sfx/Game/Crowd.ogg", Kind::Effect, false, Role::Ambience},
+    {"Sfx/Game/Failed.ogg", Kind::Effect, false, Role::Hit},
+    {"Sfx/Game/IntroBonus.ogg", Kind::Music, false, Role::Music},
+    {"Sfx/Game/Success.ogg", Kind::Effect, false, Role::Hit},
 };
 
 void bakeInto(const fs::path& package) {
@@ -113,11 +118,18 @@ protected:
     }
 };
 
-TEST_F(SoundPackage, NothingClipsAndNothingIsSilent) {
+TEST_F(SoundPackage, EveryFileIsAsLoudAsItsRoleWithItsPeaksUnderTheCeiling) {
+    // The encoding moves the loudness a little, as it moves the peaks.
+    constexpr double kEncoding = 0.3;
     for (const Entry& entry : kSoundTable) {
         const std::vector<float>& x = samples(entry.file);
-        EXPECT_LT(bake::sound::peak(x), 0.99f) << entry.file;
-        EXPECT_GT(bake::sound::loudness(x, kRate), -30) << entry.file;
+        const bake::sound::Level level = bake::sound::levelOf(entry.role);
+        EXPECT_NEAR(bake::sound::measureRole(entry.role, x, entry.loops), level.target,
+                    level.band + kEncoding)
+            << entry.file;
+        EXPECT_LE(bake::sound::measureLoudness(x, kRate, entry.loops).truePeak,
+                  bake::sound::kFileTruePeak)
+            << entry.file;
     }
 }
 
@@ -187,17 +199,21 @@ public:
         return channel;
     }
 
+    /// The next `seconds` as the speaker plays them.
+    std::vector<int16_t> record(double seconds) {
+        std::vector<int16_t> all(static_cast<size_t>(std::lround(seconds * kRate)));
+        for (size_t at = 0; at < all.size(); at += kRate / 30)
+            mixer_->mix(std::span(all).subspan(at, std::min<size_t>(kRate / 30, all.size() - at)));
+        return all;
+    }
+
     /// The loudest sample of the next `seconds`, and their loudness.
     std::pair<int, double> pull(double seconds) {
-        std::vector<int16_t> block(kRate / 30);
-        std::vector<float> all;
         int loudest = 0;
-        for (double t = 0; t < seconds; t += 1.0 / 30) {
-            mixer_->mix(block);
-            for (const int16_t sample : block) {
-                loudest = std::max(loudest, std::abs(int{sample}));
-                all.push_back(sample / 32768.f);
-            }
+        std::vector<float> all;
+        for (const int16_t sample : record(seconds)) {
+            loudest = std::max(loudest, std::abs(int{sample}));
+            all.push_back(sample / 32768.f);
         }
         return {loudest, bake::sound::loudness(all, kRate)};
     }
@@ -265,7 +281,39 @@ TEST_F(SoundPackage, EnginesAreHeardUnderTheMusicWithoutDrowningIt) {
     const double music = musicOnly.pull(10).second;
     for (const float pitch : {0.5f, 1.0f, 1.5f}) {
         EXPECT_GT(levelOf(1, pitch), music - 20) << pitch;  // one car alone is heard
-        EXPECT_LT(levelOf(10, pitch), music) << pitch;      // ten stay under the music
+        // Ten at once, all on the screen, leave the music heard.
+        EXPECT_LT(levelOf(10, pitch), music + 3) << pitch;
+    }
+    // The player's own engine at full speed stands near the music.
+    EXPECT_GT(levelOf(1, 1.5f), music - 8);
+}
+
+/// The share of the power of `x` below `hertz`, `x` being a whole number of its own periods.
+double shareBelow(const std::vector<int16_t>& x, double hertz) {
+    const double seconds = static_cast<double>(x.size()) / kRate;
+    double total = 0, below = 0;
+    for (const int16_t sample : x) total += static_cast<double>(sample) * sample;
+    // From one bin to the next below the limit, and the bin of the constant counted once: by
+    // Parseval each bin's power is its share of the whole.
+    for (int bin = 0; bin < hertz * seconds; ++bin) {
+        std::complex<double> sum = 0;
+        const double turn = -2 * std::numbers::pi * bin / static_cast<double>(x.size());
+        for (size_t n = 0; n < x.size(); ++n)
+            sum += static_cast<double>(x[n]) * std::polar(1.0, turn * static_cast<double>(n));
+        below += (bin == 0 ? 1 : 2) * std::norm(sum) / static_cast<double>(x.size());
+    }
+    return below / total;
+}
+
+TEST_F(SoundPackage, EnginesSoundWhereASmallSpeakerPlaysAtEveryPitch) {
+    // A phone gives almost nothing below 150 Hz. Two seconds hold whole periods of each pitch.
+    constexpr double kSmallSpeaker = 150, kMostBelow = 0.1;
+    for (const auto& [file, pitch] :
+         {std::pair{"Sfx/Game/Engine.ogg", 0.5f}, std::pair{"Sfx/Game/Engine.ogg", 1.5f},
+          std::pair{"Sfx/Game/EngineStart.ogg", 0.5f}}) {
+        RaceStart race;
+        race.play(bake::readFile(package() / "Resources" / file), true, 1, pitch);
+        EXPECT_LT(shareBelow(race.record(2), kSmallSpeaker), kMostBelow) << file << " " << pitch;
     }
 }
 

@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <optional>
 
 #include "bake/sound/signal.h"
 
 namespace bake::sound {
 namespace {
 
-constexpr double kDefaultPeak = 0.7;
 /// How long a tone is held before its release, unless it says.
 constexpr double kDefaultHold = 0.1;
 /// A loop is played this many times over and cut from the middle time, when every filter and echo
@@ -73,7 +73,7 @@ struct Effect {
     std::vector<std::pair<Tone, Line>> tones;
     double period = 0;  // of a loop; 0 for an effect heard once
     double cut = 0;     // the most seconds it lasts; 0 for no limit
-    double peak = kDefaultPeak;
+    std::optional<Role> role;
 };
 
 Effect readEffect(const std::filesystem::path& file, const Instruments& instruments) {
@@ -87,14 +87,15 @@ Effect readEffect(const std::filesystem::path& file, const Instruments& instrume
             if (effect.period <= 0) line.fail("a loop lasts more than 0 seconds");
         } else if (what == "length") {
             effect.cut = line.decimal(1);
-        } else if (what == "peak") {
-            effect.peak = line.decimal(1);
-            if (effect.peak <= 0 || effect.peak >= 1) line.fail("the peak is between 0 and 1");
+        } else if (what == "role") {
+            effect.role = readRole(line, line.word(1));
         } else {
             line.fail(fmt::format("'{}' is not a statement of an effect", what));
         }
     }
     if (effect.tones.empty()) throw SourceError(file, 1, "an effect needs a tone");
+    // Its loudness depends on it, so that it cannot be left to chance.
+    if (!effect.role) throw SourceError(file, 1, "an effect needs a role");
     return effect;
 }
 
@@ -108,7 +109,7 @@ Recording recordLoop(Effect& effect) {
     const auto middle = played.begin() + static_cast<ptrdiff_t>(kLoopPlays / 2 * length);
     return {.samples = std::vector<float>(middle, middle + static_cast<ptrdiff_t>(length)),
             .loops = true,
-            .peak = effect.peak};
+            .role = *effect.role};
 }
 
 Recording recordOnce(const Effect& effect) {
@@ -118,7 +119,7 @@ Recording recordOnce(const Effect& effect) {
                                 noteLength(tone.instrument, tone.note));
     if (effect.cut > 0) end = std::min(end, effect.cut);
     Recording recording{.samples = std::vector<float>(static_cast<size_t>(std::ceil(end * kRate))),
-                        .peak = effect.peak};
+                        .role = *effect.role};
     for (const auto& [tone, line] : effect.tones) {
         for (int repeat = 0; repeat < tone.repeats; ++repeat) {
             Note note = tone.note;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bake/sound/instrument.h"
+#include "bake/sound/level.h"
 
 namespace bake::sound {
 
@@ -25,8 +26,8 @@ struct Recording {
     bool loops = false;
     /// Samples in a beat of a tune; 0 for an effect.
     double beat = 0;
-    /// What the loudest sample of an effect is scaled to; tunes are all made equally loud.
-    double peak = 0;
+    /// What it is for, which sets how loud it is baked.
+    Role role = Role::Music;
 };
 
 }  // namespace bake::sound

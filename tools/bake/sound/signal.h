@@ -9,9 +9,31 @@ namespace bake::sound {
 /// The largest magnitude of a sample.
 float peak(std::span<const float> samples);
 
-/// A simple loudness in dB below full scale: the mean power of the 400 ms blocks that are no more
-/// than 30 dB quieter than the loudest, so that pauses do not make a piece seem quiet.
+/// How loud a sound is to a listener, K-weighted as EBU R 128 has it, in LUFS, and how high its
+/// wave reaches between the samples.
+struct Loudness {
+    /// Over the whole, leaving out what is much quieter than the rest.
+    double integrated = 0;
+    /// Of its loudest 400 ms and its loudest 3 s. A sound shorter than the window is heard as
+    /// the window, the rest silent.
+    double momentary = 0;
+    double shortTerm = 0;
+    /// In dB below full scale, of the wave oversampled four times.
+    double truePeak = 0;
+};
+
+/// The loudness of silence, and of what is too short to be measured.
+constexpr double kSilentLufs = -200;
+
+/// A loop is measured as it is heard, going round, so that its join counts like any other moment.
+Loudness measureLoudness(std::span<const float> samples, int rate, bool loops = false);
+
+/// The integrated loudness in LUFS.
 double loudness(std::span<const float> samples, int rate);
+
+/// The factor that a level in dB stands for, and back.
+double gainOf(double decibels);
+double decibelsOf(double gain);
 
 /// Folds whatever rings on past `length` back onto the start, so that a loop that length long
 /// joins without a break, and cuts the rest.
@@ -24,7 +46,14 @@ void trimEnd(std::vector<float>& samples, size_t length, int rate);
 /// Multiplies every sample.
 void scale(std::span<float> samples, double factor);
 
-/// Rounds off the peaks above `knee` so that none reaches `ceiling`, leaving the rest alone.
-void limit(std::span<float> samples, float knee, float ceiling);
+/// Turns the sound down where it would pass `ceiling`, gliding down just before a peak and back up
+/// after it, by no more than `deepest` (a factor) so that a peak that would need more still
+/// passes. The result is the least gain it took. A loop is limited going round, so that it joins
+/// at the same gain.
+float limit(std::span<float> samples, float ceiling, float deepest, int rate, bool loops);
+
+/// The sound as the mixer plays it at `pitch`, reading between samples in a straight line: a
+/// loop for as long as itself, a sound once until its end.
+std::vector<float> atPitch(std::span<const float> samples, double pitch, bool loops);
 
 }  // namespace bake::sound

@@ -21,9 +21,10 @@ using namespace sound;
 constexpr float kTuneQuality = 0.3f;
 /// Effects are short and full of noise, which suffers most at low rates.
 constexpr float kEffectQuality = 0.4f;
-/// A tune's peaks above the knee are rounded off so that none reaches the ceiling.
-constexpr float kKnee = 0.7f;
-constexpr float kCeiling = 0.88f;
+
+/// What a file is turned down by beyond its ripple over the ceiling, for the ripple of the second
+/// encoding.
+constexpr double kRippleMargin = 0.3;
 
 /// The same for a file wherever the project lies, so that its bytes do not change.
 uint32_t serialOf(const std::string& name) {
@@ -43,10 +44,18 @@ Baked bakeOne(const Job& job, const std::filesystem::path& source, const Instrum
     const std::filesystem::path name =
         std::filesystem::relative(source, job.content / "sound").replace_extension(".ogg");
     Baked baked{.name = name, .recording = record(source, instruments)};
-    const bool tune = source.extension() == ".tune";
-    const std::string ogg =
-        encodeVorbis(baked.recording.samples, kRate, tune ? kTuneQuality : kEffectQuality,
-                     serialOf(name.generic_string()));
+    const float quality = source.extension() == ".tune" ? kTuneQuality : kEffectQuality;
+    const uint32_t serial = serialOf(name.generic_string());
+    std::vector<float>& samples = baked.recording.samples;
+    std::string ogg = encodeVorbis(samples, kRate, quality, serial);
+    // The encoding ripples about the wave, most in noise. Where that rises over the file's
+    // ceiling, the sound is turned down by as much and encoded again.
+    const double over =
+        measureLoudness(decodeVorbis(ogg), kRate, baked.recording.loops).truePeak - kFileTruePeak;
+    if (over > 0) {
+        scale(samples, gainOf(-over - kRippleMargin));
+        ogg = encodeVorbis(samples, kRate, quality, serial);
+    }
     writeFile(job.package / "Resources" / name, ogg);
     baked.bytes = ogg.size();
     if (job.review) {
@@ -58,19 +67,24 @@ Baked bakeOne(const Job& job, const std::filesystem::path& source, const Instrum
 }
 
 void writeReview(const std::filesystem::path& file, const std::vector<Baked>& baked) {
-    std::string table = fmt::format("{:<48} {:>8} {:>6} {:>9} {:>6} {:>7}\n", "sound", "seconds",
-                                    "beats", "loudness", "peak", "bytes");
+    std::string table =
+        fmt::format("{:<48} {:>8} {:>6} {:>10} {:>10} {:>10} {:>6} {:>7}\n", "sound", "seconds",
+                    "beats", "integrated", "momentary", "role", "dBTP", "bytes");
     size_t total = 0;
     for (const Baked& one : baked) {
         const Recording& recording = one.recording;
+        const Loudness loudness = measureLoudness(recording.samples, kRate, recording.loops);
         const double seconds = static_cast<double>(recording.samples.size()) / kRate;
-        table += fmt::format(
-            "{:<48} {:>8.2f} {:>6} {:>9.1f} {:>6.2f} {:>7}\n", one.name.generic_string(), seconds,
-            recording.beat > 0
-                ? fmt::format("{:.2f}",
-                              static_cast<double>(recording.samples.size()) / recording.beat)
-                : "",
-            loudness(recording.samples, kRate), peak(recording.samples), one.bytes);
+        table +=
+            fmt::format("{:<48} {:>8.2f} {:>6} {:>10.1f} {:>10.1f} {:>10.1f} {:>6.1f} {:>7}\n",
+                        one.name.generic_string(), seconds,
+                        recording.beat > 0
+                            ? fmt::format("{:.2f}", static_cast<double>(recording.samples.size()) /
+                                                        recording.beat)
+                            : "",
+                        loudness.integrated, loudness.momentary,
+                        measureRole(recording.role, recording.samples, recording.loops),
+                        loudness.truePeak, one.bytes);
         total += one.bytes;
     }
     table += fmt::format("{} files, {} bytes\n", baked.size(), total);
@@ -82,18 +96,9 @@ void writeReview(const std::filesystem::path& file, const std::vector<Baked>& ba
 namespace sound {
 
 Recording record(const std::filesystem::path& source, const Instruments& instruments) {
-    if (source.extension() == ".tune") {
-        Recording recording = playTune(source, instruments);
-        if (peak(recording.samples) <= 0) throw SourceError(source, 1, "the tune is silent");
-        scale(recording.samples,
-              std::pow(10, (kTuneLoudness - loudness(recording.samples, kRate)) / 20));
-        limit(recording.samples, kKnee, kCeiling);
-        return recording;
-    }
-    Recording recording = playEffect(source, instruments);
-    const float loudest = peak(recording.samples);
-    if (loudest <= 0) throw SourceError(source, 1, "the effect is silent");
-    scale(recording.samples, recording.peak / loudest);
+    Recording recording = source.extension() == ".tune" ? playTune(source, instruments)
+                                                        : playEffect(source, instruments);
+    bringToLevel(recording.samples, recording.role, recording.loops, source);
     return recording;
 }
 

@@ -14,11 +14,8 @@ void bakeSound(const Job& job);
 
 namespace sound {
 
-/// The loudness every tune is brought to, in dB below full scale (see `loudness`).
-constexpr double kTuneLoudness = -17;
-
-/// A `.tune` or `.sfx` source as it goes into the package: tunes at one loudness with their
-/// peaks rounded off below full scale, effects scaled to their own peak.
+/// A `.tune` or `.sfx` source as it goes into the package, at the loudness of its role (a tune's
+/// is the music's) and with its true peak under the ceiling.
 Recording record(const std::filesystem::path& source, const Instruments& instruments);
 
 }  // namespace sound

@@ -1,6 +1,7 @@
 #include "bake/sound/vorbis.h"
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -88,6 +89,37 @@ std::string encodeVorbis(std::span<const float> samples, int rate, float quality
         encoder.write(samples.subspan(at, std::min(kChunk, samples.size() - at)));
     encoder.write({});
     return encoder.take();
+}
+
+std::vector<float> decodeVorbis(const std::string& ogg) {
+    struct Reader {
+        const std::string& bytes;
+        size_t at = 0;
+    } reader{ogg};
+    const ov_callbacks callbacks{
+        .read_func = [](void* into, size_t size, size_t count, void* source) -> size_t {
+            auto& from = *static_cast<Reader*>(source);
+            const size_t taken = std::min(size * count, from.bytes.size() - from.at);
+            std::copy_n(from.bytes.data() + from.at, taken, static_cast<char*>(into));
+            from.at += taken;
+            return size > 0 ? taken / size : 0;
+        },
+        .seek_func = nullptr,
+        .close_func = nullptr,
+        .tell_func = nullptr};
+    OggVorbis_File file;
+    if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0)
+        throw std::runtime_error("the Vorbis decoder cannot read what the encoder wrote");
+    std::vector<float> samples;
+    for (;;) {
+        float** channels = nullptr;
+        int section = 0;
+        const long count = ov_read_float(&file, &channels, kChunk, &section);
+        if (count <= 0) break;
+        samples.insert(samples.end(), channels[0], channels[0] + count);
+    }
+    ov_clear(&file);
+    return samples;
 }
 
 }  // namespace bake::sound
