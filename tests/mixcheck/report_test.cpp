@@ -10,6 +10,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kRate = 22050;
 constexpr size_t kFrame = 735;
@@ -37,17 +38,25 @@ struct Race {
     std::optional<float> spike;
     /// A part left out of the recording's parts, though heard in the mix.
     const char* unheardPart = nullptr;
+    /// The frame from which the music is silent, as after the finish.
+    std::optional<int64_t> musicEnds;
+    /// Another hit's first frame, as a bonus picked up in a bump.
+    std::optional<int64_t> secondHit;
 
     mixcheck::Recording record() const {
         mixcheck::Recording recording;
         const size_t hitStart = (kHitFrame - 1) * kFrame;
-        const std::map<std::string, std::vector<float>> parts = {
-            {"music", tone(1000, music)},
+        std::map<std::string, std::vector<float>> parts = {
+            {"music", tone(1000, music, 0, (musicEnds.value_or(kFrames + 1) - 1) * kFrame)},
             {"engine", tone(500, engine)},
             {"engines", tone(300, engines)},
             {"hits", tone(2000, hit, hitStart, kHitFrames * kFrame)},
             {"lights", tone(0, 0)},
             {"effects", tone(0, 0)}};
+        if (secondHit)
+            std::ranges::transform(parts["hits"],
+                                   tone(3000, hit, (*secondHit - 1) * kFrame, kHitFrames * kFrame),
+                                   parts["hits"].begin(), std::plus());
         std::vector<float> mix(kFrames * kFrame);
         for (const auto& [name, samples] : parts) {
             recording.parts[name] = {.sampleRate = kRate, .samples = samples};
@@ -59,19 +68,35 @@ struct Race {
 
         mixcheck::Cues cues;
         for (int64_t frame = 1; frame <= kFrames; ++frame) cues.speed[frame] = speed;
+        cues.playbacks.push_back({.voice = 1,
+                                  .sound = "/Music/Race.ogg",
+                                  .role = "music",
+                                  .start = 1,
+                                  .end = musicEnds});
         cues.playbacks.push_back({.voice = 7,
                                   .sound = "/Sfx/Game/Cones.ogg",
                                   .role = "hit",
                                   .start = kHitFrame,
                                   .end = kHitFrame + kHitFrames});
+        if (secondHit)
+            cues.playbacks.push_back({.voice = 8,
+                                      .sound = "/Sfx/Game/Bonus_Nitro.ogg",
+                                      .role = "hit",
+                                      .start = *secondHit,
+                                      .end = *secondHit + kHitFrames});
         recording.cues = cues;
         return recording;
     }
 };
 
-std::vector<std::string> failuresOf(const Race& race) {
+mixcheck::Bounds fixtureBounds() {
     mixcheck::Bounds bounds;
     bounds.raceLoudness = -22;  // what the fixture's tones add up to
+    return bounds;
+}
+
+std::vector<std::string> failuresOf(const Race& race) {
+    const mixcheck::Bounds bounds = fixtureBounds();
     const mixcheck::MixReport report = mixcheck::measureMix(race.record(), bounds.fullSpeed);
     return mixcheck::failures(report, bounds, true);
 }
@@ -107,6 +132,32 @@ TEST(MixCheck, FailsAMixThatClipsOrWhoseEngineOrHitsAreLost) {
              Case{{.unheardPart = "hits"}, "the parts differ from the mix at"},
          }) {
         EXPECT_THAT(failuresOf(race), Contains(HasSubstr(fails)));
+    }
+}
+
+// A hit with no music under it, or whose part holds another hit as well, says so and is not held
+// to the music, however far from it its part reads: each of these hits is some 9 LU over it.
+TEST(MixCheck, ListsAHitThatCannotBeJudgedWithoutJudgingIt) {
+    struct Case {
+        Race race;
+        std::vector<const char*> reads;
+    };
+    const char* const kAlone = "hit 1 /Sfx/Game/Cones.ogg at frame 300: -";
+    for (const auto& [race, reads] : {
+             // The music stops in the 3 s around the hit, or well before it.
+             Case{{.hit = 0.3f, .musicEnds = kHitFrame + 10}, {kAlone, "no music under it"}},
+             Case{{.hit = 0.3f, .musicEnds = kHitFrame - 10}, {kAlone, "no music under it"}},
+             Case{{.hit = 0.3f, .musicEnds = kHitFrame - 90}, {"no music under it"}},
+             // A nitro picked up in the frame after a bump.
+             Case{{.hit = 0.3f, .secondHit = kHitFrame + 1},
+                  {"LUFS momentary, overlaps hit 2, not judged",
+                   "Bonus_Nitro.ogg at frame 301: ", "overlaps hit 1, not judged"}},
+         }) {
+        const mixcheck::MixReport report = mixcheck::measureMix(race.record(), 0.9f);
+        const std::string described = mixcheck::describe(report);
+        for (const char* read : reads) EXPECT_THAT(described, HasSubstr(read));
+        for (const std::string& failure : mixcheck::failures(report, fixtureBounds(), true))
+            EXPECT_THAT(failure, Not(HasSubstr(".ogg at frame"))) << described;
     }
 }
 

@@ -12,10 +12,14 @@ namespace {
 
 /// The scripted player's frames: 1/30 s of the speaker's 22,050 samples a second.
 constexpr size_t kSamplesPerFrame = 735;
+constexpr int kFramesPerSecond = 30;
 constexpr double kShortTermSeconds = 3;
 constexpr double kMomentarySeconds = 0.4;
 /// A hit's own loudness is looked for no later than this after it starts.
 constexpr double kLongestHitSeconds = 3;
+/// Music quieter than this is as good as none: the meter reads the last of a faded tune as
+/// hundreds of LUFS under anything heard.
+constexpr Lufs kNoMusic = -50;
 
 size_t firstSampleOf(int64_t frame) {
     return static_cast<size_t>(std::max<int64_t>(frame - 1, 0)) * kSamplesPerFrame;
@@ -94,30 +98,72 @@ std::optional<EngineLevels> engineLevels(const Recording& recording, float fullS
                         .overMusic = median(over)};
 }
 
-std::vector<HitLevel> hitLevels(const Recording& recording, std::pair<int64_t, int64_t> race) {
-    const int rate = recording.mix.sampleRate;
-    const Trace hitsHeard = traceLoudness(part(recording, "hits").samples, rate);
-    const Trace lightsHeard = traceLoudness(part(recording, "lights").samples, rate);
-    const Trace music = traceLoudness(part(recording, "music").samples, rate);
-    const size_t length = recording.mix.samples.size();
-    const auto samples = [rate](double seconds) { return static_cast<size_t>(seconds * rate); };
-    std::vector<HitLevel> hits;
-    for (const Playback& playback : recording.cues->playbacks) {
+/// Whether some music plays in every frame from `first` to `last`.
+bool musicPlays(const Cues& cues, int64_t first, int64_t last) {
+    for (int64_t frame = first; frame <= last; ++frame)
+        if (std::ranges::none_of(cues.playbacks, [frame](const Playback& playback) {
+                return playback.role == "music" && playback.start <= frame &&
+                       (!playback.end || *playback.end > frame);
+            }))
+            return false;
+    return true;
+}
+
+/// The hits and the lights that start in the race, each role's in the order they start.
+std::map<std::string, std::vector<Playback>> hitsIn(const Cues& cues,
+                                                    std::pair<int64_t, int64_t> race) {
+    std::map<std::string, std::vector<Playback>> byRole;
+    for (const Playback& playback : cues.playbacks) {
         if (playback.role != "hit" && playback.role != "light") continue;
         // The menu's own race bumps its cars too, but nobody drives there.
         if (playback.start < race.first || playback.start > race.second) continue;
-        const size_t start = firstSampleOf(playback.start);
-        const size_t end = std::min({playback.end ? firstSampleOf(*playback.end) : length,
-                                     start + samples(kLongestHitSeconds), length});
-        const Trace& heard = playback.role == "hit" ? hitsHeard : lightsHeard;
-        Lufs level = -INFINITY;
-        // The momentary windows that end in the playback, or within one window after it.
-        for (size_t at = start + Trace::kTraceStep; at <= end + samples(kMomentarySeconds);
-             at += Trace::kTraceStep)
-            level = std::max(level, heard.momentaryAt(at));
-        const size_t around = std::min(start + samples(kShortTermSeconds / 2), length);
-        hits.push_back({.playback = playback, .level = level, .music = music.shortTermAt(around)});
+        byRole[playback.role].push_back(playback);
     }
+    return byRole;
+}
+
+std::vector<HitLevel> hitLevels(const Recording& recording, std::pair<int64_t, int64_t> race) {
+    const int rate = recording.mix.sampleRate;
+    const std::map<std::string, Trace> heard = {
+        {"hit", traceLoudness(part(recording, "hits").samples, rate)},
+        {"light", traceLoudness(part(recording, "lights").samples, rate)}};
+    const Trace music = traceLoudness(part(recording, "music").samples, rate);
+    const size_t length = recording.mix.samples.size();
+    const auto samples = [rate](double seconds) { return static_cast<size_t>(seconds * rate); };
+    constexpr auto kHalfShortTermFrames =
+        static_cast<int64_t>(kShortTermSeconds / 2 * kFramesPerSecond);
+    std::vector<HitLevel> hits;
+    for (const auto& [role, playbacks] : hitsIn(*recording.cues, race)) {
+        for (size_t i = 0; i < playbacks.size(); ++i) {
+            const Playback& playback = playbacks[i];
+            HitLevel hit{.playback = playback, .number = static_cast<int>(i) + 1};
+            const size_t start = firstSampleOf(playback.start);
+            const size_t end = std::min({playback.end ? firstSampleOf(*playback.end) : length,
+                                         start + samples(kLongestHitSeconds), length});
+            // The momentary windows that end in the playback, or within one window after it,
+            // and before the next of its role starts: its part holds only this one there.
+            size_t last = end + samples(kMomentarySeconds);
+            if (i + 1 < playbacks.size()) {
+                const size_t next = firstSampleOf(playbacks[i + 1].start);
+                last = std::min(last, next);
+                if (next < start + samples(kMomentarySeconds)) hit.overlaps = hit.number + 1;
+            }
+            // One that started before it and still plays is in the part as well.
+            for (size_t earlier = 0; earlier < i && !hit.overlaps; ++earlier)
+                if (!playbacks[earlier].end || *playbacks[earlier].end > playback.start)
+                    hit.overlaps = static_cast<int>(earlier) + 1;
+            hit.level = -INFINITY;
+            for (size_t at = start + Trace::kTraceStep; at <= last; at += Trace::kTraceStep)
+                hit.level = std::max(hit.level, heard.at(role).momentaryAt(at));
+            hit.music = music.shortTermAt(std::min(start + samples(kShortTermSeconds / 2), length));
+            hit.musicUnder = hit.music > kNoMusic &&
+                             musicPlays(*recording.cues, playback.start - kHalfShortTermFrames,
+                                        playback.start + kHalfShortTermFrames);
+            hits.push_back(hit);
+        }
+    }
+    // Listed as they started.
+    std::ranges::stable_sort(hits, {}, [](const HitLevel& hit) { return hit.playback.start; });
     return hits;
 }
 
@@ -193,7 +239,7 @@ std::vector<std::string> failures(const MixReport& report, const Bounds& bounds,
                             lufs(engine.engine), lufs(engine.engines)));
     }
     for (const HitLevel& hit : report.hits) {
-        if (!std::isfinite(hit.music)) continue;  // nothing to stand against
+        if (!hit.judged()) continue;
         const double over = hit.level - hit.music;
         const bool light = hit.playback.role == "light";
         if (light ? !(over <= bounds.lightOverMusic) : !(std::abs(over) <= bounds.hitFromMusic))
@@ -219,12 +265,17 @@ std::string describe(const MixReport& report) {
             engine.windows, static_cast<double>(Trace::kTraceStep) / report.sampleRate,
             lufs(engine.engine), lufs(engine.music), lu(engine.overMusic), lufs(engine.engines));
     }
-    std::map<std::string, int> counted;  // by role
-    for (const HitLevel& hit : report.hits)
-        text += fmt::format("{} {} {} at frame {}: {} momentary, music {} short-term: {} over it\n",
-                            hit.playback.role, ++counted[hit.playback.role], hit.playback.sound,
-                            hit.playback.start, lufs(hit.level), lufs(hit.music),
-                            lu(hit.level - hit.music));
+    for (const HitLevel& hit : report.hits) {
+        text += fmt::format("{} {} {} at frame {}: {} momentary, ", hit.playback.role, hit.number,
+                            hit.playback.sound, hit.playback.start, lufs(hit.level));
+        if (!hit.musicUnder)
+            text += "no music under it\n";
+        else if (hit.overlaps)
+            text += fmt::format("overlaps {} {}, not judged\n", hit.playback.role, *hit.overlaps);
+        else
+            text += fmt::format("music {} short-term: {} over it\n", lufs(hit.music),
+                                lu(hit.level - hit.music));
+    }
     return text;
 }
 

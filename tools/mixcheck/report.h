@@ -47,12 +47,22 @@ struct EngineLevels {
 };
 
 /// A hit or a start light: the loudest 400 ms of the hits, or of the lights, in its playback,
-/// against the short-term loudness of the music in the 3 seconds around its start. A hit that
-/// overlaps another reads as the louder of the two.
+/// against the short-term loudness of the music in the 3 seconds around its start.
 struct HitLevel {
     Playback playback;
+    /// Counted from 1 among those of its role, in the order they start.
+    int number = 0;
     Lufs level = 0;
     Lufs music = 0;
+    /// Whether music played all through the 3 seconds around its start: a hit after the race's
+    /// music has ended has nothing to stand against.
+    bool musicUnder = false;
+    /// The number of another of its role heard while it is measured, which its part then holds
+    /// too, so that neither can be told apart.
+    std::optional<int> overlaps;
+
+    /// Whether its level against the music says how it stands beside it.
+    bool judged() const { return musicUnder && !overlaps; }
 };
 
 struct MixReport {
