@@ -39,11 +39,11 @@ constexpr Entry kSoundTable[] = {
     {"Music/Menu/Music/MainMenu.ogg", Kind::Music, true, Role::Music},
     {"Music/Menu/Music/Selection.ogg", Kind::Music, true, Role::Music},
     {"Music/Menu/Jingle/Driver_Locked.ogg", Kind::Jingle, false, Role::Music},
-    {"Music/Menu/Jingle/Driver_Unlocked.ogg", Kind::Jingle, false, Role::Music},
-    {"Music/Menu/Jingle/Gold_CupWin.ogg", Kind::Jingle, false, Role::Music},
-    {"Music/Menu/Jingle/Silver_Bronze_CupWin.ogg", Kind::Jingle, false, Role::Music},
-    {"Music/Game/Jingle/Achievements.ogg", Kind::Jingle, false, Role::Music},
-    {"Music/Game/Jingle/EndGrid_1_2_3_pos.ogg", Kind::Jingle, false, Role::Music},
+    {"Music/Menu/Jingle/Driver_Unlocked.ogg", Kind::Jingle, false, Role::Jingle},
+    {"Music/Menu/Jingle/Gold_CupWin.ogg", Kind::Jingle, false, Role::Jingle},
+    {"Music/Menu/Jingle/Silver_Bronze_CupWin.ogg", Kind::Jingle, false, Role::Jingle},
+    {"Music/Game/Jingle/Achievements.ogg", Kind::Jingle, false, Role::Jingle},
+    {"Music/Game/Jingle/EndGrid_1_2_3_pos.ogg", Kind::Jingle, false, Role::Jingle},
     {"Music/Game/Jingle/EndGrid_Failed.ogg", Kind::Jingle, false, Role::Music},
     {"Music/Game/Jingle/OverviewResult.ogg", Kind::Jingle, false, Role::Music},
     {"Music/Game/Jingle/Pause.ogg", Kind::Jingle, false, Role::Music},
@@ -142,6 +142,28 @@ TEST_F(SoundPackage, TheMusicIsAllOfOneLoudness) {
         loudest = std::max(loudest, level);
     }
     EXPECT_LE(loudest - quietest, 3.0);
+}
+
+// A won cup lands in the menu with the achievement's jingle a frame later, over the menu's music or
+// a new car's jingle. However the three fall on one another, their peaks add up to no more than the
+// sum of each one's true peak: that sum, as the game plays them through its master, stays under
+// the mix's ceiling.
+TEST_F(SoundPackage, AWonCupsJinglesPiledUpDoNotClipAtTheirLoudestAlignment) {
+    constexpr double kMaster = 0.5, kMostInMix = -1;
+    const auto truePeak = [&](const char* file) {
+        return bake::sound::gainOf(
+            bake::sound::measureLoudness(samples(file), kRate, false).truePeak);
+    };
+    for (const char* cup :
+         {"Music/Menu/Jingle/Gold_CupWin.ogg", "Music/Menu/Jingle/Silver_Bronze_CupWin.ogg"}) {
+        for (const char* under :
+             {"Music/Menu/Music/MainMenu.ogg", "Music/Menu/Jingle/Driver_Unlocked.ogg"}) {
+            const double loudest =
+                kMaster *
+                (truePeak(cup) + truePeak("Music/Game/Jingle/Achievements.ogg") + truePeak(under));
+            EXPECT_LE(bake::sound::decibelsOf(loudest), kMostInMix) << cup << " over " << under;
+        }
+    }
 }
 
 TEST_F(SoundPackage, LoopsJoinOnTheBeatWithoutAClick) {

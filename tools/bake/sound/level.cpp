@@ -25,8 +25,19 @@ constexpr double kIdleVolume = 0.1, kIdlePitch = 0.5;
 /// their peaks lower to leave room for the rest. All the cars start their engines in the same
 /// instant, so that at first their waves add up as one.
 constexpr double kMusicTruePeak = -4;
+/// A won cup piles up tunes in the menu: the cup's jingle, the achievement's, and the menu's music
+/// or a new car's jingle, with the results' jingle maybe still ringing. At their loudest alignment
+/// their peaks add up, so the jingles keep theirs low enough that three of them, one at the
+/// music's own ceiling, stay under -1 dBTP in the mix.
+constexpr double kJingleTruePeak = -6.5;
 constexpr double kEngineTruePeak = -6.5;
 constexpr double kAmbienceTruePeak = -10;
+
+/// The limiter turns a peak down by no more than this many dB: a sound that needs more is too
+/// spiky for its role, and is made again rather than flattened. A jingle is held flatter still, to
+/// its lower ceiling: it lasts a few seconds, and over the tunes beneath it its crest is not heard.
+constexpr double kDeepestLimiting = 12;
+constexpr double kDeepestJingleLimiting = 18;
 
 /// Where a role stands in the mix, in LU over the music, and how the game plays it.
 struct Placing {
@@ -36,10 +47,13 @@ struct Placing {
     double volume = 1;
     double pitch = 1;
     double truePeak = kBakedTruePeak;
+    double deepestLimiting = kDeepestLimiting;
 };
 
 constexpr Placing kPlacings[] = {
     {Role::Music, "music", 0, 1, 1, kMusicTruePeak},
+    // As loud as the music, which it stands in for while it plays.
+    {Role::Jingle, "jingle", 0, 1, 1, kJingleTruePeak, kDeepestJingleLimiting},
     // Level with the music's short-term loudness, a little under so that a hit in a quieter bar
     // still does not startle.
     {Role::Hit, "hit", -0.5},
@@ -57,9 +71,6 @@ constexpr Placing kPlacings[] = {
 
 /// How far from its level a sound may stay, in LU, when its peaks allow it no nearer.
 constexpr double kBand = 1;
-/// The limiter turns a peak down by no more than this many dB: a sound that needs more is too
-/// spiky for its role, and is made again rather than flattened.
-constexpr double kDeepestLimiting = 12;
 /// The limiter works on the samples; between them the wave reaches a little higher.
 constexpr double kBetweenSamples = 0.5;
 /// Each round of turning up and limiting brings the loudness closer, until it is close enough.
@@ -87,7 +98,8 @@ Level levelOf(Role role) {
     return {.target = kMusicInMix + placing.overMusic - decibelsOf(placing.volume) -
                       decibelsOf(kMasterVolume),
             .band = kBand,
-            .truePeak = placing.truePeak};
+            .truePeak = placing.truePeak,
+            .deepestLimiting = placing.deepestLimiting};
 }
 
 double measureRole(Role role, const std::vector<float>& samples, bool loops) {
@@ -99,12 +111,14 @@ double measureRole(Role role, const std::vector<float>& samples, bool loops,
     const Placing& placing = placingOf(role);
     if (placing.pitch != 1)
         return measureLoudness(atPitch(samples, placing.pitch, loops), kRate, loops).integrated;
-    return role == Role::Music || loops ? loudness.integrated : loudness.momentary;
+    return role == Role::Music || role == Role::Jingle || loops ? loudness.integrated
+                                                                : loudness.momentary;
 }
 
 void bringToLevel(std::vector<float>& samples, Role role, bool loops,
-                  const std::filesystem::path& source) {
-    const Level level = levelOf(role);
+                  const std::filesystem::path& source, std::optional<double> truePeak) {
+    Level level = levelOf(role);
+    if (truePeak) level.truePeak = std::min(level.truePeak, *truePeak);
     const double unlimited = measureRole(role, samples, loops);
     if (unlimited <= kSilentLufs) throw SourceError(source, 1, "the sound is silent");
     // Each round limits the sound as it was afresh, so that the limiter never works on its own
@@ -116,7 +130,7 @@ void bringToLevel(std::vector<float>& samples, Role role, bool loops,
     // Between the samples the wave rises higher than they do, most where it is bright: the
     // limiter holds the samples lower by as much as the last round rose over.
     double ceiling = level.truePeak - kBetweenSamples;
-    const auto deepest = static_cast<float>(gainOf(-kDeepestLimiting));
+    const auto deepest = static_cast<float>(gainOf(-level.deepestLimiting));
     for (int round = 0; round < kRounds && closest > kClose; ++round) {
         std::vector<float> limited = original;
         scale(limited, gainOf(gain));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace bake::sound {
 /// What a sound is for in the game, which sets how loud it is baked: each role stands at its own
 /// place beside the music once the game has played it at its volume and through the master.
 enum class Role {
-    Music,     // a tune: the music of the menus and races, and the jingles
+    Music,     // a tune: the music of the menus and races
+    Jingle,    // a short tune that plays over others, as the results' and a won cup's
     Hit,       // what a car runs into or picks up
     Signal,    // what tells the player to act: the start lights, the last lap
     Button,    // a tap in the menus
@@ -36,6 +38,8 @@ struct Level {
     double band = 0;
     /// dBTP that its peaks stay under as it is baked.
     double truePeak = 0;
+    /// dB by which the limiter may turn its loudest peak down at most.
+    double deepestLimiting = 0;
 };
 
 Level levelOf(Role role);
@@ -51,6 +55,6 @@ double measureRole(Role role, const std::vector<float>& samples, bool loops,
 /// peaks down as far as it may. A sound that stays outside its band is refused as a mistake of its
 /// source, like a text that does not fit.
 void bringToLevel(std::vector<float>& samples, Role role, bool loops,
-                  const std::filesystem::path& source);
+                  const std::filesystem::path& source, std::optional<double> truePeak = {});
 
 }  // namespace bake::sound

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ struct Recording {
     double beat = 0;
     /// What it is for, which sets how loud it is baked.
     Role role = Role::Music;
+    /// dBTP under its role's ceiling that its peaks keep to, for a sound that lands on others.
+    std::optional<double> truePeak;
 };
 
 }  // namespace bake::sound

@@ -98,7 +98,7 @@ namespace sound {
 Recording record(const std::filesystem::path& source, const Instruments& instruments) {
     Recording recording = source.extension() == ".tune" ? playTune(source, instruments)
                                                         : playEffect(source, instruments);
-    bringToLevel(recording.samples, recording.role, recording.loops, source);
+    bringToLevel(recording.samples, recording.role, recording.loops, source, recording.truePeak);
     return recording;
 }
 

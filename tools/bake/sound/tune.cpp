@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "bake/sound/level.h"
 #include "bake/sound/signal.h"
 
 namespace bake::sound {
@@ -71,6 +72,8 @@ struct Tune {
     int beatsInBar = 4;
     int steps = 4;
     bool loops = true;
+    Role role = Role::Music;
+    std::optional<double> truePeak;
     std::vector<Part> parts;
     std::vector<Section> sections;
     std::vector<std::pair<const Section*, int>> order;  // with its transposition
@@ -302,6 +305,10 @@ void readStatement(const Line& line, Tune& tune, const Instruments& instruments,
         (what == "beats" ? tune.beatsInBar : tune.steps) = line.integer(1);
     } else if (what == "loop" || what == "once") {
         tune.loops = what == "loop";
+    } else if (what == "role") {
+        tune.role = readRole(line, line.word(1));
+    } else if (what == "peak") {
+        tune.truePeak = line.decimal(1);
     } else if (what == "part") {
         if (section) line.fail("parts come before the sections");
         tune.parts.push_back(readPart(line, tune, instruments));
@@ -428,7 +435,9 @@ Recording playTune(const std::filesystem::path& file, const Instruments& instrum
 
     Recording recording{.samples = std::vector<float>(length + size_t{kTailSeconds * kRate}),
                         .loops = tune.loops,
-                        .beat = beat * kRate};
+                        .beat = beat * kRate,
+                        .role = tune.role,
+                        .truePeak = tune.truePeak};
     std::vector<float> voice(recording.samples.size());
     uint64_t seed = 0;
     for (const Part& part : tune.parts) {
