@@ -183,6 +183,11 @@ TEST_F(Notation, EachSoundIsBakedAtTheLoudnessOfItsRoleUnderTheCeiling) {
     for (const auto& [file, source, role] : {
              Case{"test.tune", "tempo 120\npart p instrument=sine\nsection A\np c4 - - - . . . .\n",
                   Role::Music},
+             // A jingle, at the music's loudness.
+             Case{"test.tune",
+                  "tempo 120\nonce\nrole jingle\npart p instrument=sine\nsection A\n"
+                  "p c4 - - - . . . .\n",
+                  Role::Jingle},
              // Quiet as written, and brought up to a hit.
              Case{"test.sfx", "role hit\ntone wave=sine from=440 for=0.2 volume=0.01\n", Role::Hit},
              // Its peaks far over its loudness: the limiter turns them down.
