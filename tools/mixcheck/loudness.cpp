@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "common/loudness_meter.h"
+
 namespace mixcheck {
 namespace {
 
@@ -15,15 +17,10 @@ constexpr Lufs kSilence = -std::numeric_limits<double>::infinity();
 /// Where the speaker's 16-bit output saturates: 32767 of 32767.
 constexpr float kFullScale = 1;
 
-struct Destroy {
-    void operator()(ebur128_state* state) const { ebur128_destroy(&state); }
-};
-using Meter = std::unique_ptr<ebur128_state, Destroy>;
+using Meter = tools::LoudnessMeter;
 
 Meter openMeter(int sampleRate, int mode) {
-    Meter meter(ebur128_init(1, static_cast<unsigned long>(sampleRate), mode));
-    if (!meter) throw std::runtime_error("the loudness meter cannot start");
-    return meter;
+    return tools::openLoudnessMeter(sampleRate, mode);
 }
 
 void add(ebur128_state* meter, std::span<const float> samples) {
@@ -31,11 +28,8 @@ void add(ebur128_state* meter, std::span<const float> samples) {
         throw std::runtime_error("the loudness meter takes no samples");
 }
 
-/// The meter says minus infinity, or a huge negative number, for silence.
 Lufs read(int (*measure)(ebur128_state*, double*), ebur128_state* meter) {
-    double value = kSilence;
-    if (measure(meter, &value) != EBUR128_SUCCESS || !std::isfinite(value)) return kSilence;
-    return value;
+    return tools::readLoudness(measure, meter, kSilence);
 }
 
 double decibels(double amplitude) {

@@ -9,6 +9,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "common/loudness_meter.h"
+
 namespace bake::sound {
 namespace {
 
@@ -55,15 +57,9 @@ std::vector<float> reaches(std::span<const float> samples, bool loops) {
     return sizes;
 }
 
-struct MeterDeleter {
-    void operator()(ebur128_state* state) const { ebur128_destroy(&state); }
-};
-using Meter = std::unique_ptr<ebur128_state, MeterDeleter>;
-
 /// What a reading of the meter gives, or the loudness of silence when it has none.
 double reading(int (*read)(ebur128_state*, double*), ebur128_state* meter) {
-    double value = 0;
-    return read(meter, &value) == EBUR128_SUCCESS && std::isfinite(value) ? value : kSilentLufs;
+    return tools::readLoudness(read, meter, kSilentLufs);
 }
 
 /// Feeds the meter in hops, keeping the loudest momentary and short-term readings.
@@ -89,10 +85,8 @@ float peak(std::span<const float> samples) {
 }
 
 Loudness measureLoudness(std::span<const float> samples, int rate, bool loops) {
-    const Meter meter(
-        ebur128_init(1, static_cast<unsigned long>(rate),
-                     EBUR128_MODE_I | EBUR128_MODE_M | EBUR128_MODE_S | EBUR128_MODE_TRUE_PEAK));
-    if (!meter) throw std::bad_alloc();
+    const tools::LoudnessMeter meter = tools::openLoudnessMeter(
+        rate, EBUR128_MODE_I | EBUR128_MODE_M | EBUR128_MODE_S | EBUR128_MODE_TRUE_PEAK);
     const size_t hop = static_cast<size_t>(rate / kHopsPerSecond);
     Loudness loudness{kSilentLufs, kSilentLufs, kSilentLufs, kSilentLufs};
     feed(meter.get(), samples, hop, loudness);
